@@ -1,0 +1,202 @@
+// One step of a drag. Shadows move on by the increment; everything else is rolled back to where it was at the
+// press and edited again by the whole displacement, so that nothing accumulates.
+#include "Common/DebugWarn.h"
+#include "PickModify/GripLength.h"
+#include "PickModify/LornActionModify.h"
+#include "PickModify/ModifyHelpers.h"
+#include "PickModify/ToolHelpers.h"
+#include "vexa/ElementKinds.h"
+#include "vexa/Selection.h"
+#include "vexa/Text.h"
+
+namespace vexa {
+namespace {
+
+/// A press that strays no farther than this is still a click.
+constexpr int kDragThresholdPixels = 10;
+
+bool LooksHorizontally(const IModelView& modelView)
+{
+    return Vector3dUtils::IsPerpendicular(modelView.GetViewDirection(), Vector3d::UnitZ, Constants::DOUBLE_EPS);
+}
+
+bool CanHaveShadow(const IElement* pElement)
+{
+    if (!pElement || IsOfType<IElementShapeHandle>(pElement) || IsOfType<IModelLine>(pElement))
+        return false;
+    const auto* pPlane = quick_cast<IReferencePlane>(pElement);
+    return !pPlane || !pPlane->IsExcludedFromShadow();
+}
+
+void MoveShadow(IDocument& doc, const IElement& shadow, const Vector3d& increment)
+{
+    IElementTransformationComponent* pComponent = shadow.GetTransformationComponent();
+    WARN_AND_RETURN_UNLESS(pComponent, NOTHING, L"pTransformationComponent为空");
+    pComponent->Translate(*IElementMoveContext::CreateElementMoveContext(&doc, {shadow.GetElementId()}, increment));
+}
+
+void LogGripEditTime(std::uint32_t startTick)
+{
+    const std::uint32_t milliseconds = GetTickCount() - startTick; // Unsigned, so right even across a wrap.
+    const std::wstring line = StringUtil::FormatWString(L"veloq ModifyGripPoint time:%f", milliseconds / 1000.0);
+    LogManager::CreateOrGetForWrite(L"", L"", false)->DumpLine(line, false, false);
+}
+
+} // namespace
+
+struct LornActionModify::DragStep {
+    const IUiView& view;
+    const IModelView& modelView;
+    IDocument& doc;
+    bool isTransactionPrepared = false;
+};
+
+bool LornActionModify::OnMovePoint(IUiView* pView, const Vector3d& pos)
+{
+    LornPickActionBase::OnMovePoint(pView, pos);
+    if (!IsLeftButtonHeld() || !m_hasHold || IsSelectionEmpty() || IsModifierHeld() || !IsAllowedMove())
+        return true;
+
+    SnapPoint(pView, pos);
+    return OnMovePoint(pView);
+}
+
+/// Brings the dragged elements to m_currentPoint.
+bool LornActionModify::OnMovePoint(const IUiView* pView)
+{
+    WARN_AND_RETURN_UNLESS(m_opModifyElementsBehavior, false, L"ModifyElementsBehavior指针为空");
+    WARN_AND_RETURN_UNLESS(pView, false, L"无效参数pCurrentView");
+    const IModelView* pModelView = pView->GetModelView();
+    WARN_AND_RETURN_UNLESS(pModelView, false, L"pModelView无效");
+    IDocument* pDoc = GetDoc();
+    WARN_AND_RETURN_UNLESS(pDoc, false, L"空指针pDoc");
+
+    if (m_moveElementIds == SelectedElementIds())
+        DisplayElementLocator(pDoc, pView, true);
+
+    if (!IsMoving() && !HasLeftPress(pView))
+        return true;
+    m_mouseState |= kDragMoving;
+
+    DragStep step{*pView, *pModelView, *pDoc};
+    return MoveDraggedElements(step);
+}
+
+bool LornActionModify::HasLeftPress(const IUiView* pView) const
+{
+    return Vector3dUtils::Distance(m_currentPoint, m_downPosOnWorkPlane) >
+           UiViewUtility::ComputeWorldWidthFromPixel(pView, kDragThresholdPixels);
+}
+
+bool LornActionModify::MoveDraggedElements(DragStep& step)
+{
+    // In an elevation, snapping must not pull the elements toward or away from the viewer.
+    std::optional<Vector3d> reference = m_nearestPoint;
+    if (IsCaught() && LooksHorizontally(step.modelView))
+        reference = ProjectOnWorkPlane(&step.modelView, m_nearestPoint);
+    if (!reference)
+        return false;
+
+    for (IElement* pElement : ElementsToEdit(step.doc)) {
+        if (!pElement->GetBasicInformation()->IsExcludedFromOrdinaryMove()) {
+            DragElement(step, *pElement, DragOrigin(*reference));
+        } else if (IsOfType<IElementShapeHandle>(pElement)) {
+            if (const StepResult result = DragGrip(step, *pElement); result != StepResult::GoOn)
+                return result != StepResult::Failed;
+        }
+    }
+
+    if (!m_moveElementIds.empty())
+        UpdateView();
+    m_previousPoint = m_currentPoint;
+    return true;
+}
+
+void LornActionModify::DragElement(DragStep& step, const IElement& element, const Vector3d& origin)
+{
+    if (const IElement* pShadow = GetShadow(&step.view, &element)) {
+        MoveShadow(step.doc, *pShadow, m_currentPoint - m_previousPoint);
+        return;
+    }
+
+    const ElementId id = element.GetElementId();
+    PrepareTransaction(step, nullptr);
+    m_opModifyElementsBehavior->ModifyElement(&step.view, id, m_downPosOnWorkPlane, m_currentPoint - origin);
+    step.doc.GetElementChangeNotifier()->NotifyElementChanged(id);
+}
+
+LornActionModify::StepResult LornActionModify::DragGrip(DragStep& step, IElement& element)
+{
+    const ElementId id = element.GetElementId();
+    PrepareTransaction(step, &element);
+
+    auto* pGrip = quick_cast<IElementShapeHandle>(&element);
+    WARN_AND_RETURN_UNLESS(pGrip, StepResult::Failed, L"pElement无效");
+    const std::optional<Vector3d> origin = GripOrigin(&step.modelView, *pGrip);
+    if (!origin)
+        return StepResult::Failed;
+
+    Vector3d offset = m_currentPoint - *origin;
+    if (const std::optional<Vector3d> corrected = CorrectedGripOffset(step.doc, *pGrip, offset)) {
+        offset = *corrected;
+        m_previousPoint = m_currentPoint = *origin + offset;
+        if (offset.IsZero(Constants::DOUBLE_EPS))
+            return StepResult::NothingToDo;
+    }
+
+    const std::uint32_t startTick = GetTickCount();
+    m_opModifyElementsBehavior->ModifyGripPoint(&step.view, id, *origin, offset);
+    LogGripEditTime(startTick);
+    step.doc.GetElementChangeNotifier()->NotifyElementChanged(id);
+    return StepResult::GoOn;
+}
+
+/// Before the first edit of a step, undoes the step before. A grip is told that this has moved it back.
+void LornActionModify::PrepareTransaction(DragStep& step, const IElement* pGrip)
+{
+    if (std::exchange(step.isTransactionPrepared, true))
+        return;
+
+    if (IsTransactionStarted()) {
+        m_opUserTransaction->Rollback();
+        if (pGrip)
+            step.doc.GetElementChangeNotifier()->NotifyElementsChanged({pGrip->GetElementId()});
+    }
+    StartTransaction(step.doc);
+}
+
+/// Null for an element that is edited live.
+IElement* LornActionModify::GetShadow(const IUiView* pView, const IElement* pElement)
+{
+    if (!CanHaveShadow(pElement))
+        return nullptr;
+
+    const ElementId id = pElement->GetElementId();
+    if (const auto known = m_shadowElementIds.find(id); known != m_shadowElementIds.end())
+        return GetDoc()->GetElement(known->second);
+
+    IElement* pShadow = m_opModifyElementsBehavior->CreateElementShadow(pView, id);
+    if (pShadow)
+        m_shadowElementIds.emplace(id, pShadow->GetElementId());
+    return quick_cast<IElement>(pShadow);
+}
+
+/// Where the displacement is measured from. A free drag follows the cursor from the press; a snapped one brings
+/// the reference point exactly onto the snap.
+const Vector3d& LornActionModify::DragOrigin(const Vector3d& reference) const
+{
+    return IsCaught() ? reference : m_downPosOnWorkPlane;
+}
+
+/// Nothing if the grip needs a work plane and there is none.
+std::optional<Vector3d> LornActionModify::GripOrigin(const IModelView* pModelView,
+                                                     const IElementShapeHandle& grip) const
+{
+    if (!grip.IsProjectedOnWorkPlane())
+        return DragOrigin(m_nearestPoint);
+    if (const std::optional<Vector3d> projected = ProjectOnWorkPlane(pModelView, m_nearestPoint))
+        return DragOrigin(*projected);
+    return std::nullopt;
+}
+
+} // namespace vexa

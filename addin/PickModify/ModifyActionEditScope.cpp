@@ -1,0 +1,74 @@
+// Which elements a drag edits. The drag step and the release both ask here, so they cannot disagree.
+#include "Common/DebugWarn.h"
+#include "Common/Module.h"
+#include "PickModify/LornActionModify.h"
+#include "PickModify/ToolHelpers.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace vexa {
+namespace {
+
+using IdSet = std::unordered_set<ElementId>;
+
+bool FollowsDrag(const IElement& element)
+{
+    const IElementStatus* pStatus = element.GetStatus();
+    const IElementBasicInformation* pInformation = element.GetBasicInformation();
+    return pStatus && pStatus->IsEditable() && pStatus->IsMovable() && pInformation &&
+           !pInformation->IsExcludedFromOrdinaryMove();
+}
+
+const IElement* HostOf(const IDocument& doc, const IElement& element)
+{
+    const ElementId hostId = element.GetHostElementId();
+    return hostId.IsValid() ? doc.GetElement(hostId) : nullptr;
+}
+
+/// A host that is dragged but stays put carries nothing.
+bool IsCarriedByHost(const IDocument& doc, const IElement& element, const IdSet& draggedIds)
+{
+    for (const IElement* pHost = HostOf(doc, element); pHost; pHost = HostOf(doc, *pHost)) {
+        if (draggedIds.count(pHost->GetElementId()) != 0 && FollowsDrag(*pHost))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+/// The moving elements in their order, each once, without those that may not be edited or that ride on a host.
+/// All of them have basic information.
+std::vector<IElement*> LornActionModify::ElementsToEdit(const IDocument& doc)
+{
+    IdSet draggedIds(m_moveElementIds.size());
+    std::vector<IElement*> elements;
+    for (const ElementId& id : m_moveElementIds) {
+        const bool isFirstListing = draggedIds.insert(id).second;
+        if (IElement* pElement = doc.GetElement(id); isFirstListing && CheckEditable(pElement))
+            elements.push_back(pElement);
+    }
+
+    const auto isCarried = [&](const IElement* pElement) { return IsCarriedByHost(doc, *pElement, draggedIds); };
+    elements.erase(std::remove_if(elements.begin(), elements.end(), isCarried), elements.end());
+    return elements;
+}
+
+/// Tells the user about an element that may not be edited.
+bool LornActionModify::CheckEditable(const IElement* pElement)
+{
+    WARN_AND_RETURN_UNLESS(pElement, false, L"选择集中的Element非法");
+    const IElementStatus* pStatus = pElement->GetStatus();
+    WARN_AND_RETURN_UNLESS(pStatus, false, L"无法获取状态集");
+    const IElementBasicInformation* pInformation = pElement->GetBasicInformation();
+    WARN_AND_RETURN_UNLESS(pInformation, false, L"pBasicInformation为空");
+
+    if (pStatus->IsEditable())
+        return true;
+    SetPromptMessage(Translated(L"Element") + ToWString(pInformation->GetElementId().AsInt64()) +
+                     Translated(L"不允许编辑"));
+    return false;
+}
+
+} // namespace vexa

@@ -1,0 +1,106 @@
+// The left release: the only place where a drag is committed.
+#include "Common/DebugWarn.h"
+#include "PickModify/LornActionModify.h"
+#include "PickModify/ModifyHelpers.h"
+#include "PickModify/ToolHelpers.h"
+#include "dorv/GripPoint.h"
+#include "quarn/ShapeHandlePanel.h"
+
+namespace vexa {
+namespace {
+
+/// A drag that ends this close to where it began was taken back.
+constexpr double kReturnTolerance = 0.01;
+
+/// The behaviour may be null. False if it is a grip point's and has lost that point.
+bool TellHandleOfRelease(IElementShapeHandleBehavior* pBehavior)
+{
+    if (auto* pPanel = dynamic_cast<quarn::IElementShapeHandlePanel*>(pBehavior))
+        pPanel->OnHandleReleased();
+
+    if (auto* pGripBehavior = quick_cast<dorv::GripPointShapeHandleBehavior>(pBehavior)) {
+        dorv::GripPoint* pGripPoint = pGripBehavior->GetGripPoint();
+        WARN_AND_RETURN_UNLESS(pGripPoint, false, L"pGripPoint 不能为空");
+        pGripPoint->OnDragFinished();
+    }
+    return true;
+}
+
+} // namespace
+
+bool LornActionModify::OnLButtonUp(IUiView* pView, const Vector3d& pos)
+{
+    const bool isHandled = FinishLeftGesture(pView, pos);
+    EndDrag();
+    UpdateView();
+    return isHandled;
+}
+
+bool LornActionModify::FinishLeftGesture(IUiView* pView, const Vector3d& pos)
+{
+    IDocument* pDoc = DocumentOf(pView);
+    WARN_AND_RETURN_UNLESS(pDoc, true, L"Document指针无效");
+
+    // A drag applies to what it has been moving, even if the right button has changed the selection meanwhile.
+    if (!IsMoving())
+        CollectMoveElements(pDoc);
+    LornPickActionBase::OnLButtonUp(pView, pos);
+
+    WARN_AND_RETURN_UNLESS(m_opModifyElementsBehavior, false, L"ModifyElementsBehavior指针为空");
+    DisplayElementLocator(pDoc, pView, true);
+
+    if (Vector3dUtils::Distance(m_downPosOnWorkPlane, m_currentPoint) <= kReturnTolerance)
+        return true;
+    return ClearShadows() ? ApplyShadowDrag(*pView, *pDoc) : CommitLiveDrag(*pView, *pDoc);
+}
+
+/// Moves the real elements to where the shadows were: all of them, or none.
+bool LornActionModify::ApplyShadowDrag(const IUiView& view, IDocument& doc)
+{
+    RollBackStartedTransaction(); // Elements without a shadow have been edited already, and would move twice.
+    StartTransaction(doc);
+
+    const Vector3d displacement = m_currentPoint - DragOrigin(m_nearestPoint);
+    for (const IElement* pElement : ElementsToEdit(doc)) {
+        if (const auto* pGrip = quick_cast<IElementShapeHandle>(pElement)) {
+            if (!ApplyGripDrag(view, *pGrip))
+                return false;
+        } else if (!m_opModifyElementsBehavior->ModifyElement(&view, pElement->GetElementId(), m_downPosOnWorkPlane,
+                                                              displacement)) {
+            EndDrag();
+            DropSelection(&doc);
+            return true;
+        }
+    }
+
+    m_opUserTransaction->Commit();
+    UpdateView();
+    return true;
+}
+
+bool LornActionModify::ApplyGripDrag(const IUiView& view, const IElementShapeHandle& grip)
+{
+    const std::optional<Vector3d> origin = GripOrigin(view.GetModelView(), grip);
+    if (!origin)
+        return false;
+
+    m_opModifyElementsBehavior->ModifyGripPoint(&view, grip.GetElementId(), *origin, m_currentPoint - *origin);
+    m_opModifyElementsBehavior->ProcessPostModify(&view, m_moveElementIds, m_opSnapCandidates.Get());
+    return true;
+}
+
+bool LornActionModify::CommitLiveDrag(const IUiView& view, const IDocument& doc)
+{
+    if (!IsTransactionStarted())
+        return true;
+
+    m_opModifyElementsBehavior->ProcessPostModify(&view, m_moveElementIds, m_opSnapCandidates.Get());
+    for (const ElementId& id : m_moveElementIds) {
+        if (!TellHandleOfRelease(FindShapeHandleBehavior(doc, id)))
+            return false;
+    }
+    m_opUserTransaction->Commit();
+    return true;
+}
+
+} // namespace vexa
