@@ -1,6 +1,6 @@
 # Shared by the scripts: the project's root, its packages, and its builds. Everything here prints to standard error.
 
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+root=$(CDPATH= cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Goes by what a package provides, so that a complete machine needs no package manager.
 is_installed() {

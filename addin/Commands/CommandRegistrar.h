@@ -5,7 +5,7 @@
 
 #include <string>
 
-/// Keeps one command of class T registered for as long as it lives. The command manager owns the command.
+/// Gives the platform a command of class T, and withdraws it again when destroyed.
 template <class T>
 class CommandRegistrar {
 public:

@@ -11,8 +11,8 @@ public:
     LornModifyCmdUtils& operator=(const LornModifyCmdUtils&);
     LornModifyCmdUtils& operator=(LornModifyCmdUtils&&) noexcept;
 
-    /// Makes a command the default action of the document-view manager and of every open view, without running
-    /// it. False, with nothing set, if the main window or the manager is missing.
+    /// From now on all views, those opened later included, fall back to this command. It is not run here.
+    /// False, with nothing set, if the main window or the view manager is missing.
     static bool SetUiViewDefaultActionCommand(const std::wstring& commandId);
 };
 

@@ -142,6 +142,16 @@ void LornActionModify::EndDrag()
     Reset();
 }
 
+/// Precedes whatever may lead to another edit, which would otherwise end up in the drag's transaction.
+/// A press that is not moving yet merely loses its hold, and can still become a rectangle.
+void LornActionModify::CallOffDrag()
+{
+    if (IsMoving())
+        EndDrag();
+    m_hasHold = false;
+    m_moveElementIds.clear();
+}
+
 void LornActionModify::Reset()
 {
     m_nearestPoint = m_previousPoint = m_currentPoint = m_downPosOnWorkPlane = Vector3d();
@@ -163,7 +173,7 @@ bool LornActionModify::ClearShadows()
 
     const auto shadowIds = std::exchange(m_shadowElementIds, {});
     IDocument* pDoc = GetDoc();
-    WARN_AND_RETURN_UNLESS(pDoc, false, L"pDoc为空");
+    WARN_AND_RETURN_UNLESS(pDoc, true, L"pDoc为空");
     for (const auto& [elementId, shadowId] : shadowIds)
         pDoc->DeleteElement(shadowId, nullptr);
     return true;

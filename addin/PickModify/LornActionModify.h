@@ -14,7 +14,7 @@ namespace vexa {
 /// The default tool of a view: it selects like its base, and drags elements and grips with snapping.
 /// A drag is one transaction, committed at the release and rolled back at every other ending.
 ///
-/// Adapt it through its behaviour, its snap filters and its pick handlers.
+/// There is no deriving from it: to change what it does, use the setters below.
 class QUARN_UI_EXPORT LornActionModify final : public LornPickActionBase {
 public:
     /// The default behaviour and snap filters are made for the current document. Without one there are none.
@@ -58,6 +58,7 @@ private:
     void StartTransaction(IDocument& doc);
     void DropSelection(IDocument* pDoc);
     void EndDrag();
+    void CallOffDrag();
     void Reset();
     bool ClearShadows();
 
@@ -81,6 +82,7 @@ private:
     bool OnMovePoint(const IUiView* pView);
     bool HasLeftPress(const IUiView* pView) const;
     bool MoveDraggedElements(DragStep& step);
+    StepResult DragByKind(DragStep& step, const ElementId& id, const Vector3d& reference);
     void DragElement(DragStep& step, const IElement& element, const Vector3d& origin);
     StepResult DragGrip(DragStep& step, IElement& element);
     void PrepareTransaction(DragStep& step, const IElement* pGrip);
@@ -89,7 +91,7 @@ private:
     std::optional<Vector3d> GripOrigin(const IModelView* pModelView, const IElementShapeHandle& grip) const;
 
     // ModifyActionEditScope.cpp
-    std::vector<IElement*> ElementsToEdit(const IDocument& doc);
+    std::vector<ElementId> ElementsToEdit(const IDocument& doc);
     bool CheckEditable(const IElement* pElement);
 
     // ModifyActionRelease.cpp

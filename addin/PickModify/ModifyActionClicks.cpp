@@ -21,8 +21,7 @@ const quarn::IQuarnEntity* EntityOf(const IElement* pElement)
 
 bool LornActionModify::OnLButtonDoubleClick(IUiView* pView, const Vector3d& pos)
 {
-    if (IsMoving())
-        EndDrag(); // Otherwise the element's command would run inside the drag's transaction.
+    CallOffDrag();
     LornPickActionBase::OnLButtonDoubleClick(pView, pos);
 
     const std::vector<ElementId> selectedIds = SelectedElementIds();
@@ -106,6 +105,7 @@ OwnerPtr<IMenuItemContainerDefinition> LornActionModify::PrepareContextMenu(IUiV
         return nullptr;
     }
 
+    CallOffDrag();
     auto opMenu = m_opModifyElementsBehavior ? m_opModifyElementsBehavior->PrepareContextMenu(pView) : nullptr;
     UpdateView();
     return opMenu;

@@ -97,19 +97,29 @@ bool LornActionModify::MoveDraggedElements(DragStep& step)
     if (!reference)
         return false;
 
-    for (IElement* pElement : ElementsToEdit(step.doc)) {
-        if (!pElement->GetBasicInformation()->IsExcludedFromOrdinaryMove()) {
-            DragElement(step, *pElement, DragOrigin(*reference));
-        } else if (IsOfType<IElementShapeHandle>(pElement)) {
-            if (const StepResult result = DragGrip(step, *pElement); result != StepResult::GoOn)
-                return result != StepResult::Failed;
-        }
+    for (const ElementId& id : ElementsToEdit(step.doc)) {
+        if (const StepResult result = DragByKind(step, id, *reference); result != StepResult::GoOn)
+            return result != StepResult::Failed;
     }
 
     if (!m_moveElementIds.empty())
         UpdateView();
     m_previousPoint = m_currentPoint;
     return true;
+}
+
+LornActionModify::StepResult LornActionModify::DragByKind(DragStep& step, const ElementId& id,
+                                                          const Vector3d& reference)
+{
+    IElement* pElement = step.doc.GetElement(id); // The edit of another element may have deleted it.
+    WARN_AND_RETURN_UNLESS(pElement, StepResult::GoOn, L"选择集中的Element非法");
+    const IElementBasicInformation* pInformation = pElement->GetBasicInformation();
+    WARN_AND_RETURN_UNLESS(pInformation, StepResult::GoOn, L"pBasicInformation为空");
+
+    if (pInformation->IsExcludedFromOrdinaryMove())
+        return IsOfType<IElementShapeHandle>(pElement) ? DragGrip(step, *pElement) : StepResult::GoOn;
+    DragElement(step, *pElement, DragOrigin(reference));
+    return StepResult::GoOn;
 }
 
 void LornActionModify::DragElement(DragStep& step, const IElement& element, const Vector3d& origin)

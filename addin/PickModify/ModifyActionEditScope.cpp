@@ -39,20 +39,19 @@ bool IsCarriedByHost(const IDocument& doc, const IElement& element, const IdSet&
 } // namespace
 
 /// The moving elements in their order, each once, without those that may not be edited or that ride on a host.
-/// All of them have basic information.
-std::vector<IElement*> LornActionModify::ElementsToEdit(const IDocument& doc)
+std::vector<ElementId> LornActionModify::ElementsToEdit(const IDocument& doc)
 {
     IdSet draggedIds(m_moveElementIds.size());
-    std::vector<IElement*> elements;
+    std::vector<ElementId> ids;
     for (const ElementId& id : m_moveElementIds) {
         const bool isFirstListing = draggedIds.insert(id).second;
-        if (IElement* pElement = doc.GetElement(id); isFirstListing && CheckEditable(pElement))
-            elements.push_back(pElement);
+        if (isFirstListing && CheckEditable(doc.GetElement(id)))
+            ids.push_back(id);
     }
 
-    const auto isCarried = [&](const IElement* pElement) { return IsCarriedByHost(doc, *pElement, draggedIds); };
-    elements.erase(std::remove_if(elements.begin(), elements.end(), isCarried), elements.end());
-    return elements;
+    const auto isCarried = [&](const ElementId& id) { return IsCarriedByHost(doc, *doc.GetElement(id), draggedIds); };
+    ids.erase(std::remove_if(ids.begin(), ids.end(), isCarried), ids.end());
+    return ids;
 }
 
 /// Tells the user about an element that may not be edited.

@@ -13,12 +13,8 @@ bool LornActionModify::OnKeyDown(IUiView* pView, int key)
     else if (IsShiftKeyPressed())
         SetCursorType(CursorType::RemoveFromSelection);
 
-    if (IsCancelKey(key) || key == KeyCode::kDelete) {
-        if (IsMoving())
-            EndDrag();
-        else if (IsLeftButtonHeld())
-            m_opSnapCandidates = nullptr; // Or Tab could still start the drag that the user has just called off.
-    }
+    if (IsCancelKey(key) || key == KeyCode::kDelete)
+        CallOffDrag();
 
     if (LornPickActionBase::OnKeyDown(pView, key))
         return true;

@@ -39,8 +39,7 @@ void SnapToPressedElement(IUiView* pView, const Vector3d& point, Vector3d& neare
 
 bool LornActionModify::OnLButtonDown(IUiView* pView, const Vector3d& pos)
 {
-    if (IsMoving())
-        EndDrag(); // Its release never arrived.
+    CallOffDrag(); // In case a release never arrived.
     m_opSnapCandidates = nullptr;
 
     const bool isOnSomething = IPickCandidates::Get()->GetCount() > 0;

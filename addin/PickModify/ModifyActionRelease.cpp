@@ -49,9 +49,13 @@ bool LornActionModify::FinishLeftGesture(IUiView* pView, const Vector3d& pos)
     WARN_AND_RETURN_UNLESS(m_opModifyElementsBehavior, false, L"ModifyElementsBehavior指针为空");
     DisplayElementLocator(pDoc, pView, true);
 
-    if (Vector3dUtils::Distance(m_downPosOnWorkPlane, m_currentPoint) <= kReturnTolerance)
-        return true;
-    return ClearShadows() ? ApplyShadowDrag(*pView, *pDoc) : CommitLiveDrag(*pView, *pDoc);
+    if (Vector3dUtils::Distance(m_downPosOnWorkPlane, m_currentPoint) > kReturnTolerance)
+        return ClearShadows() ? ApplyShadowDrag(*pView, *pDoc) : CommitLiveDrag(*pView, *pDoc);
+
+    // The cursor has left what it pressed behind, so another press right here must not take hold of that again.
+    if (!(pos - m_mouseDownPos).IsZero(Constants::LENGTH_EPS))
+        UpdateCandidates(pView, pos);
+    return true;
 }
 
 /// Moves the real elements to where the shadows were: all of them, or none.
@@ -61,12 +65,11 @@ bool LornActionModify::ApplyShadowDrag(const IUiView& view, IDocument& doc)
     StartTransaction(doc);
 
     const Vector3d displacement = m_currentPoint - DragOrigin(m_nearestPoint);
-    for (const IElement* pElement : ElementsToEdit(doc)) {
-        if (const auto* pGrip = quick_cast<IElementShapeHandle>(pElement)) {
+    for (const ElementId& id : ElementsToEdit(doc)) {
+        if (const IElementShapeHandle* pGrip = FindShapeHandle(doc, id)) {
             if (!ApplyGripDrag(view, *pGrip))
                 return false;
-        } else if (!m_opModifyElementsBehavior->ModifyElement(&view, pElement->GetElementId(), m_downPosOnWorkPlane,
-                                                              displacement)) {
+        } else if (!m_opModifyElementsBehavior->ModifyElement(&view, id, m_downPosOnWorkPlane, displacement)) {
             EndDrag();
             DropSelection(&doc);
             return true;

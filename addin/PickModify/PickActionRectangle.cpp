@@ -23,8 +23,8 @@ OwnerPtr<ILine3d> WidenedViewRay(const IUiView& view, const Vector3d& through)
 
 bool LornPickActionBase::OnLButtonUp(IUiView* pView, const Vector3d& pos)
 {
-    const bool endsRectangle = IsLeftButtonHeld() && IsRectangleGesture();
     m_auxiliaryElementId = ElementId::InvalidID;
+    const bool endsRectangle = IsLeftButtonHeld() && IsRectangleGesture();
     m_mouseState = kReleased;
     WARN_AND_RETURN_UNLESS(pView, false, L"pCurrentView为空");
 

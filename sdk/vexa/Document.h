@@ -21,7 +21,7 @@ public:
 
     virtual RuntimeId GetRuntimeId() const = 0;
     virtual bool IsFamilyDocument() const = 0;
-    /// Null for an id that the document does not hold.
+    /// Null if the element is gone or never existed.
     virtual IElement* GetElement(const ElementId& id) const = 0;
     /// Elements that help with editing and are not selected by a click.
     virtual std::vector<IElement*> GetAuxiliaryElements() const = 0;

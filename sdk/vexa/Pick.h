@@ -95,7 +95,7 @@ class VEXA_EXPORT IRectPickContext : public IPickContext {
 public:
     static OwnerPtr<IRectPickContext> Create();
 
-    /// Two opposite corners. The sides run along the frame's axes.
+    /// Two opposite corners, and a frame that says which way is right and which is up.
     virtual void SetRectangle(const Vector3d& first, const Vector3d& second, const Coordinate3d& frame) = 0;
     /// Right to left, what the rectangle crosses is picked as well as what it encloses.
     virtual void SetIsRightToLeft(bool isRightToLeft) = 0;

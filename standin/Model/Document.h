@@ -33,7 +33,7 @@ public:
 
     void Join(Element& first, vexa::JoinPosition onFirst, Element& second, vexa::JoinPosition onSecond);
 
-    /// Null for an id that the document does not hold.
+    /// Null if the element is gone or never existed.
     Element* Find(const ElementId& id) const;
 
     /// The elements of class T, oldest first.

@@ -9,7 +9,7 @@ void Locator::CentreOn(const std::set<ElementId>& ids)
     std::optional<Box> all;
     for (const ElementId& id : ids) {
         const Element* pElement = m_doc.Find(id);
-        if (const auto bounds = pElement ? pElement->Bounds() : std::nullopt)
+        if (const auto bounds = pElement && pElement->GetRole() == Role::Content ? pElement->Bounds() : std::nullopt)
             all = all.value_or(*bounds).Include(bounds->low).Include(bounds->high);
     }
     if (all)
