@@ -80,7 +80,7 @@ private:
 
     // ModifyActionDrag.cpp
     bool OnMovePoint(const IUiView* pView);
-    bool HasLeftPress(const IUiView* pView) const;
+    bool IsBeyondDragThreshold(const IUiView* pView) const;
     bool MoveDraggedElements(DragStep& step);
     StepResult DragByKind(DragStep& step, const ElementId& id, const Vector3d& reference);
     void DragElement(DragStep& step, const IElement& element, const Vector3d& origin);

@@ -74,7 +74,7 @@ bool LornActionModify::OnMovePoint(const IUiView* pView)
     if (m_moveElementIds == SelectedElementIds())
         DisplayElementLocator(pDoc, pView, true);
 
-    if (!IsMoving() && !HasLeftPress(pView))
+    if (!IsMoving() && !IsBeyondDragThreshold(pView))
         return true;
     m_mouseState |= kDragMoving;
 
@@ -82,7 +82,7 @@ bool LornActionModify::OnMovePoint(const IUiView* pView)
     return MoveDraggedElements(step);
 }
 
-bool LornActionModify::HasLeftPress(const IUiView* pView) const
+bool LornActionModify::IsBeyondDragThreshold(const IUiView* pView) const
 {
     return Vector3dUtils::Distance(m_currentPoint, m_downPosOnWorkPlane) >
            UiViewUtility::ComputeWorldWidthFromPixel(pView, kDragThresholdPixels);

@@ -45,7 +45,7 @@ bool LornActionModify::OnLButtonDown(IUiView* pView, const Vector3d& pos)
     const bool isOnSomething = IPickCandidates::Get()->GetCount() > 0;
     LornPickActionBase::OnLButtonDown(pView, pos);
 
-    const bool isOnWorkPlane = pView && ProjectPositionOnWorkPlane(pView, pos, m_downPosOnWorkPlane);
+    const bool isOnWorkPlane = ProjectPositionOnWorkPlane(pView, pos, m_downPosOnWorkPlane);
     if (isOnWorkPlane)
         m_previousPoint = m_currentPoint = m_downPosOnWorkPlane;
 

@@ -108,7 +108,7 @@ protected:
     bool IsMButtonPressed() const;
     /// Whether Enter and Space stand for Esc.
     bool IsReturnKeyNeedCanceled() const;
-    /// False, with `projected` untouched, if the line of sight does not meet a work plane.
+    /// False, with `projected` untouched, without a view or if its line of sight meets no work plane.
     bool ProjectPositionOnWorkPlane(const IUiView* pView, const Vector3d& pos, Vector3d& projected) const;
 
     void UpdateView() const;

@@ -22,7 +22,7 @@ class VEXA_EXPORT INotificationDetailItem : public IObject {};
 class VEXA_EXPORT NotificationUtils {
 public:
     static bool PostNotification(NotificationTypes type, const std::wstring& text,
-                                 std::vector<OwnerPtr<INotificationDetailItem>> details);
+                                 const std::vector<OwnerPtr<INotificationDetailItem>>& details);
 };
 
 class VEXA_EXPORT UiCommonDialog {

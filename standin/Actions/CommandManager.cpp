@@ -41,8 +41,10 @@ public:
         platform.actions.Dispatch([&] {
             if (pCommand->ShouldPopExistingActionsBeforeExecution())
                 platform.actions.CancelAll();
-            if (pCommand->ShouldClearSelectionBeforeExecution())
+            if (pCommand->ShouldClearSelectionBeforeExecution()) {
                 platform.selection.Clear(nullptr);
+                platform.highlights.Clear();
+            }
             if (auto opAction = pCommand->ExecuteCommand(parameters))
                 platform.actions.Start(std::move(opAction), commandId);
         });

@@ -25,7 +25,7 @@ std::wstring TranslatorManager::Translate(const std::wstring& moduleName, const 
 }
 
 bool NotificationUtils::PostNotification(NotificationTypes, const std::wstring& text,
-                                         std::vector<OwnerPtr<INotificationDetailItem>>)
+                                         const std::vector<OwnerPtr<INotificationDetailItem>>&)
 {
     ThePlatform().transcript.Add(Topic::Notification, text);
     return true;

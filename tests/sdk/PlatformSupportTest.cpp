@@ -45,6 +45,7 @@ template <class References>
 std::vector<Int64> IdsOf(const References& references)
 {
     std::vector<Int64> ids;
+    ids.reserve(references.size());
     for (const auto& opReference : references)
         ids.push_back(opReference->GetElementId().AsInt64());
     return ids;
