@@ -123,6 +123,8 @@ private:
     OwnerPtr<IActionModifyBehavior> m_opModifyElementsBehavior;
     /// Whether the press took hold of something at a known place on the work plane. Only then can it drag.
     bool m_hasHold = false;
+    /// By how much the open transaction has moved the elements, or the grip.
+    Vector3d m_liveDisplacement;
 };
 
 } // namespace vexa

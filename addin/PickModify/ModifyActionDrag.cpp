@@ -131,7 +131,8 @@ void LornActionModify::DragElement(DragStep& step, const IElement& element, cons
 
     const ElementId id = element.GetElementId();
     PrepareTransaction(step, nullptr);
-    m_opModifyElementsBehavior->ModifyElement(&step.view, id, m_downPosOnWorkPlane, m_currentPoint - origin);
+    m_liveDisplacement = m_currentPoint - origin;
+    m_opModifyElementsBehavior->ModifyElement(&step.view, id, m_downPosOnWorkPlane, m_liveDisplacement);
     step.doc.GetElementChangeNotifier()->NotifyElementChanged(id);
 }
 
@@ -146,16 +147,16 @@ LornActionModify::StepResult LornActionModify::DragGrip(DragStep& step, IElement
     if (!origin)
         return StepResult::Failed;
 
-    Vector3d offset = m_currentPoint - *origin;
-    if (const std::optional<Vector3d> corrected = CorrectedGripOffset(step.doc, *pGrip, offset)) {
-        offset = *corrected;
-        m_previousPoint = m_currentPoint = *origin + offset;
-        if (offset.IsZero(Constants::DOUBLE_EPS))
+    m_liveDisplacement = m_currentPoint - *origin;
+    if (const std::optional<Vector3d> corrected = CorrectedGripOffset(step.doc, *pGrip, m_liveDisplacement)) {
+        m_liveDisplacement = *corrected;
+        m_previousPoint = m_currentPoint = *origin + m_liveDisplacement;
+        if (m_liveDisplacement.IsZero(Constants::DOUBLE_EPS))
             return StepResult::NothingToDo;
     }
 
     const std::uint32_t startTick = GetTickCount();
-    m_opModifyElementsBehavior->ModifyGripPoint(&step.view, id, *origin, offset);
+    m_opModifyElementsBehavior->ModifyGripPoint(&step.view, id, *origin, m_liveDisplacement);
     LogGripEditTime(startTick);
     step.doc.GetElementChangeNotifier()->NotifyElementChanged(id);
     return StepResult::GoOn;

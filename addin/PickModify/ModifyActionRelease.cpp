@@ -9,7 +9,8 @@
 namespace vexa {
 namespace {
 
-/// A drag that ends this close to where it began was taken back.
+/// A drag that ends this close to where it began was taken back. That goes for the cursor and for the elements,
+/// which a snap can put back in their place while it holds the cursor off the press.
 constexpr double kReturnTolerance = 0.01;
 
 /// The behaviour may be null. False if it is a grip point's and has lost that point.
@@ -61,10 +62,12 @@ bool LornActionModify::FinishLeftGesture(IUiView* pView, const Vector3d& pos)
 /// Moves the real elements to where the shadows were: all of them, or none.
 bool LornActionModify::ApplyShadowDrag(const IUiView& view, IDocument& doc)
 {
+    const Vector3d displacement = m_currentPoint - DragOrigin(m_nearestPoint);
+    if (displacement.IsZero(kReturnTolerance))
+        return true;
+
     RollBackStartedTransaction(); // Elements without a shadow have been edited already, and would move twice.
     StartTransaction(doc);
-
-    const Vector3d displacement = m_currentPoint - DragOrigin(m_nearestPoint);
     for (const ElementId& id : ElementsToEdit(doc)) {
         if (const IElementShapeHandle* pGrip = FindShapeHandle(doc, id)) {
             if (!ApplyGripDrag(view, *pGrip))
@@ -94,7 +97,7 @@ bool LornActionModify::ApplyGripDrag(const IUiView& view, const IElementShapeHan
 
 bool LornActionModify::CommitLiveDrag(const IUiView& view, const IDocument& doc)
 {
-    if (!IsTransactionStarted())
+    if (!IsTransactionStarted() || m_liveDisplacement.IsZero(kReturnTolerance))
         return true;
 
     m_opModifyElementsBehavior->ProcessPostModify(&view, m_moveElementIds, m_opSnapCandidates.Get());

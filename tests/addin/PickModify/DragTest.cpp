@@ -125,6 +125,23 @@ TEST_F(Dragging, AwayAndBackLeavesNoTransactionOpenAndNoJoinCut)
     ExpectNothingChanged();
 }
 
+TEST_F(Dragging, ASnapBackToWhereItBeganChangesNothing)
+{
+    // Each press is a little off the corner that it takes hold of, and that the release snaps to.
+    const auto dragAwayAndBack = [&](const char* what) {
+        SCOPED_TRACE(what);
+        BeginDrag({5980, 0}, {5000, 800});
+        MoveTo({5980, 0});
+        Release();
+        ExpectNothingChanged();
+    };
+    dragAwayAndBack("the wall");
+    dragAwayAndBack("its grip, now that it is selected");
+    input.Type(KeyCode::kEscape);
+    UseShadows();
+    dragAwayAndBack("its shadow");
+}
+
 TEST_F(Dragging, AReleaseWithoutADocumentRollsBack)
 {
     BeginDrag({1000, 0}, {1000, 500});
