@@ -6,6 +6,8 @@
 #include "vexa/Pick.h"
 #include "vexa/Transaction.h"
 
+#include <optional>
+
 namespace vexa {
 
 /// Selects elements: pre-highlights what is under the cursor, and picks by click or by rectangle.
@@ -63,6 +65,12 @@ protected:
 
     /// Picks at `pos` and pre-highlights the best candidate. True if that called for a redraw.
     bool UpdateCandidates(IUiView* pView, const Vector3d& pos);
+    /// Picks at `pos` unless the candidates are known to be what lies there. Whatever acts on them calls this first.
+    void RenewStaleCandidates(IUiView* pView, const Vector3d& pos);
+    /// The same for an event without a position. While the left button is held, the candidates stay those of its press.
+    void RenewStaleCandidates(IUiView* pView);
+    /// For when the drawing may change under a resting cursor.
+    void MarkCandidatesStale();
     /// Makes the highlights a copy of the selection.
     void UpdateHighlightOnlySelection();
     /// Grips, handles and the like: they are pressed, but not selected.
@@ -93,6 +101,7 @@ protected:
 
 private:
     // PickActionHover.cpp
+    void ChooseCandidate(const ReferenceVector& references);
     bool IsPickVisible();
     void WorldToScreen(IUiView* pView, const Vector3d& pos, Vector2d& screenPos);
     Vector2d PixelsFromPress(IUiView* pView, const Vector3d& pos);
@@ -123,6 +132,11 @@ private:
 
     // PickActionPrompt.cpp
     std::wstring DisplayElementTriangleNumberOnStatusBar() const;
+
+    /// Where the candidates were picked.
+    std::optional<Vector3d> m_lastPickPos;
+    /// Where the cursor is, if the candidates may not be what lies there.
+    std::optional<Vector3d> m_duePickPos;
 };
 
 } // namespace vexa

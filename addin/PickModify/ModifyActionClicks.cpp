@@ -31,6 +31,7 @@ bool LornActionModify::OnLButtonDoubleClick(IUiView* pView, const Vector3d& pos)
     if (selectedIds.size() == 1 && m_opModifyElementsBehavior &&
         m_opModifyElementsBehavior->OnLButtonDoubleClick(pView, pos, selectedIds.front())) {
         EndDrag();
+        MarkCandidatesStale();
         UpdateView();
         return true;
     }
@@ -62,11 +63,13 @@ bool LornActionModify::OnRButtonDown(IUiView*, const Vector3d&)
     return false;
 }
 
-bool LornActionModify::OnRButtonUp(IUiView* pView, const Vector3d&)
+bool LornActionModify::OnRButtonUp(IUiView* pView, const Vector3d& pos)
 {
     IDocument* pDoc = DocumentOf(pView);
     WARN_AND_RETURN_UNLESS(pDoc, true, L"pDoc为空");
 
+    if (!IsLeftButtonHeld())
+        RenewStaleCandidates(pView, pos);
     SelectHoveredForMenu(*pDoc);
     OnSelectionChanged();
     return true;
@@ -106,6 +109,7 @@ OwnerPtr<IMenuItemContainerDefinition> LornActionModify::PrepareContextMenu(IUiV
     }
 
     CallOffDrag();
+    RenewStaleCandidates(pView);
     auto opMenu = m_opModifyElementsBehavior ? m_opModifyElementsBehavior->PrepareContextMenu(pView) : nullptr;
     UpdateView();
     return opMenu;

@@ -42,8 +42,8 @@ bool LornActionModify::OnLButtonDown(IUiView* pView, const Vector3d& pos)
     CallOffDrag(); // In case a release never arrived.
     m_opSnapCandidates = nullptr;
 
-    const bool isOnSomething = IPickCandidates::Get()->GetCount() > 0;
     LornPickActionBase::OnLButtonDown(pView, pos);
+    const bool isOnSomething = m_auxiliaryElementId.IsValid() || !HoveredReferences().empty();
 
     const bool isOnWorkPlane = ProjectPositionOnWorkPlane(pView, pos, m_downPosOnWorkPlane);
     if (isOnWorkPlane)

@@ -50,13 +50,9 @@ bool LornActionModify::FinishLeftGesture(IUiView* pView, const Vector3d& pos)
     WARN_AND_RETURN_UNLESS(m_opModifyElementsBehavior, false, L"ModifyElementsBehavior指针为空");
     DisplayElementLocator(pDoc, pView, true);
 
-    if (Vector3dUtils::Distance(m_downPosOnWorkPlane, m_currentPoint) > kReturnTolerance)
-        return ClearShadows() ? ApplyShadowDrag(*pView, *pDoc) : CommitLiveDrag(*pView, *pDoc);
-
-    // The cursor has left what it pressed behind, so another press right here must not take hold of that again.
-    if (!(pos - m_mouseDownPos).IsZero(Constants::LENGTH_EPS))
-        UpdateCandidates(pView, pos);
-    return true;
+    if (Vector3dUtils::Distance(m_downPosOnWorkPlane, m_currentPoint) <= kReturnTolerance)
+        return true;
+    return ClearShadows() ? ApplyShadowDrag(*pView, *pDoc) : CommitLiveDrag(*pView, *pDoc);
 }
 
 /// Moves the real elements to where the shadows were: all of them, or none.

@@ -41,15 +41,16 @@ void RefillCandidates(IDocument* pDoc, IPickResult& result)
 
 namespace LornPickActionUtil {
 
-static void UpdateCandidatesSingleton(IUiView* pView, int x, int y, const Vector3d& pos, IPickEvent* pPostProcessEvent,
+/// False, with the lists as they were, if it could not pick.
+static bool UpdateCandidatesSingleton(IUiView* pView, int x, int y, const Vector3d& pos, IPickEvent* pPostProcessEvent,
                                       IPickFilter* pFilter, IPickTarget* pTarget,
                                       bool isPickingHighlightOnlyGraphicsNodeAllowed,
                                       bool isSelectByFaceInteriorEnabled, int pickPixelTolerance)
 {
     IDocument* pDoc = DocumentOf(pView);
-    WARN_AND_RETURN_UNLESS(pDoc, NOTHING, L"Document为空");
+    WARN_AND_RETURN_UNLESS(pDoc, false, L"Document为空");
     const IModelView* pModelView = pView->GetModelView();
-    WARN_AND_RETURN_UNLESS(pModelView, NOTHING, L"pModelView为空");
+    WARN_AND_RETURN_UNLESS(pModelView, false, L"pModelView为空");
 
     const PickScope scope = pModelView->GetPickScope();
     const double tolerance = PickTolerance(pView, pickPixelTolerance);
@@ -72,8 +73,9 @@ static void UpdateCandidatesSingleton(IUiView* pView, int x, int y, const Vector
         opContext->SetPickTarget(pTarget->Clone());
 
     const auto opResult = IPicker::PickByPoint(opContext.Get());
-    WARN_AND_RETURN_UNLESS(opResult, NOTHING, L"opPickResult为空");
+    WARN_AND_RETURN_UNLESS(opResult, false, L"opPickResult为空");
     RefillCandidates(pDoc, *opResult);
+    return true;
 }
 
 } // namespace LornPickActionUtil
@@ -82,6 +84,7 @@ bool LornPickActionBase::OnMovePoint(IUiView* pView, const Vector3d& pos)
 {
     WARN_AND_RETURN_UNLESS(pView, true, L"pCurrentView为空");
     ActionBase::OnMovePoint(pView, pos);
+    m_duePickPos = pos;
 
     bool hasRedrawn = false;
     if (IsLeftButtonHeld()) {
@@ -107,15 +110,57 @@ bool LornPickActionBase::UpdateCandidates(IUiView* pView, const Vector3d& pos)
     ReferenceVector shownBefore;
     OwnerPtrContainerUtil::AppendClonesToVector(shownBefore, IPreHighlights::Get()->GetGraphicsNodeReferences());
 
-    LornPickActionUtil::UpdateCandidatesSingleton(pView, static_cast<int>(pixel.X()), static_cast<int>(pixel.Y()), pos,
-                                                  GetPickPostProcessEvent(), GetPickFilter(), GetPickTarget(),
-                                                  m_isPickingHighlightOnlyGraphicsNodeAllowed,
-                                                  m_isSelectByFaceInteriorEnabled, m_pickPixelTolerance);
+    const bool hasPicked = LornPickActionUtil::UpdateCandidatesSingleton(
+        pView, static_cast<int>(pixel.X()), static_cast<int>(pixel.Y()), pos, GetPickPostProcessEvent(),
+        GetPickFilter(), GetPickTarget(), m_isPickingHighlightOnlyGraphicsNodeAllowed, m_isSelectByFaceInteriorEnabled,
+        m_pickPixelTolerance);
+    if (hasPicked) {
+        m_lastPickPos = pos;
+        m_duePickPos.reset();
+    }
 
     if (OwnerPtrContainerUtil::IsSameContent(shownBefore, IPreHighlights::Get()->GetGraphicsNodeReferences()))
         return false;
     UpdateView();
     return true;
+}
+
+void LornPickActionBase::RenewStaleCandidates(IUiView* pView, const Vector3d& pos)
+{
+    IPickCandidates* pCandidates = IPickCandidates::Get();
+    const bool isSamePlace = m_lastPickPos && (pos - *m_lastPickPos).IsZero(Constants::LENGTH_EPS);
+    const bool wasEmptied = pCandidates->GetCount() == 0; // As by a press on a grip, or by a deletion.
+    if (isSamePlace && !m_duePickPos && !wasEmptied)
+        return;
+
+    ReferenceVector chosenWithTab;
+    if (isSamePlace && pCandidates->GetCurrentIndex() > 0)
+        OwnerPtrContainerUtil::AppendClonesToVector(chosenWithTab, HoveredReferences());
+
+    pCandidates->Clear(); // Should the pick fail, no candidates are better than the old ones.
+    UpdateCandidates(pView, pos);
+    if (!chosenWithTab.empty())
+        ChooseCandidate(chosenWithTab);
+}
+
+void LornPickActionBase::RenewStaleCandidates(IUiView* pView)
+{
+    if (const std::optional<Vector3d> cursor = m_duePickPos; cursor && !IsLeftButtonHeld())
+        RenewStaleCandidates(pView, *cursor);
+}
+
+void LornPickActionBase::MarkCandidatesStale()
+{
+    if (!m_duePickPos)
+        m_duePickPos = m_lastPickPos;
+}
+
+/// If no candidate has these references, a full round ends where it began.
+void LornPickActionBase::ChooseCandidate(const ReferenceVector& references)
+{
+    const Int64 count = IPickCandidates::Get()->GetCount();
+    for (Int64 i = 0; i < count && !OwnerPtrContainerUtil::IsSameContent(references, HoveredReferences()); ++i)
+        CycleCandidates();
 }
 
 bool LornPickActionBase::IsPickVisible()

@@ -24,8 +24,10 @@ bool RunIfAvailable(const std::wstring& commandId)
 
 bool LornPickActionBase::OnKeyDown(IUiView* pView, int key)
 {
-    if (key == KeyCode::kTab)
+    if (key == KeyCode::kTab) {
+        RenewStaleCandidates(pView);
         CycleCandidates();
+    }
     if (IsCancelKey(key) && !CancelEditAndSelection(pView))
         return false;
     if (key == KeyCode::kDelete && !RunIfAvailable(kDeleteSelectionCommandId))
@@ -59,6 +61,7 @@ bool LornPickActionBase::CancelEditAndSelection(IUiView* pView)
     IDocument* pDoc = DocumentOf(pView);
     WARN_AND_RETURN_UNLESS(pDoc, false, L"pDoc为空");
     ClearSelection(pDoc);
+    MarkCandidatesStale(); // Grips go with the selection.
     OnSelectionChanged();
     UpdateView();
     return true;

@@ -19,6 +19,7 @@ bool LornPickActionBase::OnLButtonDown(IUiView* pView, const Vector3d& pos)
     IDocument* pDoc = DocumentOf(pView);
     WARN_AND_RETURN_UNLESS(pDoc, true, L"Document指针无效");
 
+    RenewStaleCandidates(pView, pos);
     const bool isOnEmptySpace = IPickCandidates::Get()->GetCount() == 0;
     if (isOnEmptySpace && !IsModifierHeld()) {
         ClearSelection(pDoc);

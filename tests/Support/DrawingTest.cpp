@@ -19,16 +19,21 @@ MATCHER_P2(HasEnds, from, to, "runs " + testing::PrintToString(from) + " " + tes
 
 class SpiedCommand final : public CommandBase {
 public:
-    SpiedCommand(const std::wstring& id, CommandSpy& spy) : CommandBase(id, false), m_spy(spy) {}
+    SpiedCommand(const std::wstring& id, CommandSpy& spy, std::function<void()> work)
+        : CommandBase(id, false), m_spy(spy), m_work(std::move(work))
+    {
+    }
 
     OwnerPtr<IAction> ExecuteCommand(const CommandParameters& parameters) override
     {
         m_spy.runs.push_back(parameters);
+        m_work();
         return nullptr;
     }
 
 private:
     CommandSpy& m_spy;
+    std::function<void()> m_work;
 };
 
 template <class References>
@@ -67,9 +72,9 @@ testing::Matcher<const Element&> Runs(const Point& from, const Point& to)
     return HasEnds(Vector3d(from), Vector3d(to));
 }
 
-CommandSpy::CommandSpy(std::wstring id) : m_id(std::move(id))
+CommandSpy::CommandSpy(std::wstring id, std::function<void()> work) : m_id(std::move(id))
 {
-    ICommandManager::Get()->RegisterCommand(L"Tests", WrapInOwnerPtr(new SpiedCommand(m_id, *this)));
+    ICommandManager::Get()->RegisterCommand(L"Tests", WrapInOwnerPtr(new SpiedCommand(m_id, *this, std::move(work))));
 }
 
 EditMode::EditMode(const Element& edited) : m_doc(ModelOf(edited.GetDocument())), m_editedId(edited.GetElementId())

@@ -53,13 +53,27 @@ struct Without {
 /// A command that notes the parameters of each run, and is registered for as long as the spy lives.
 class CommandSpy {
 public:
-    explicit CommandSpy(std::wstring id);
+    explicit CommandSpy(
+        std::wstring id, std::function<void()> work = [] {});
     ~CommandSpy() { ICommandManager::Get()->UnRegisterCommand(m_id); }
 
     std::vector<CommandParameters> runs;
 
 private:
     std::wstring m_id;
+};
+
+/// Stays on top of the tool, in any view, until it gets a left release.
+struct LastingAction final : ActionBase {
+    static void Start() { ThePlatform().actions.Start(WrapInOwnerPtr(new LastingAction)); }
+
+    void InitAction(IUiView*) override {}
+    bool OnViewSwitched(IUiView*) override { return true; }
+    bool OnLButtonUp(IUiView*, const Vector3d&) override
+    {
+        MarkFinishStatus(FinishStatus::Done);
+        return true;
+    }
 };
 
 /// Active in its document for as long as it lives. It lets every element be selected but the one it edits.

@@ -29,7 +29,7 @@ struct ChildAction final : ActionBase {
 
 TEST_F(ClicksAndKeys, ADoubleClickTellsTheCoreAndThenRunsTheElementsCommand)
 {
-    const CommandSpy edit(L"editCmd");
+    const CommandSpy edit(L"editCmd", [&] { beam.MoveBy({0, 500, 0}); });
     beam.commands[CommandType::DoubleClick].commandId = L"editCmd";
     beam.commands[CommandType::DoubleClick].parameters = {{L"Ignored", 1.0}};
     platform.core.onMessage = [&](unsigned int, void* wParam, void* lParam) {
@@ -47,6 +47,9 @@ TEST_F(ClicksAndKeys, ADoubleClickTellsTheCoreAndThenRunsTheElementsCommand)
     const CommandParameters position{{L"Vector3d_X", 2000.0}, {L"Vector3d_Y", 2010.0}, {L"Vector3d_Z", 0.0}};
     EXPECT_THAT(edit.runs, ElementsAre(position));
     EXPECT_THAT(Take(Topic::CoreMessage), ElementsAre(L"1004"));
+
+    input.Press(Button::Left);
+    EXPECT_EQ(Selected(), L"") << "the command has taken the beam from under the cursor";
 }
 
 TEST_F(ClicksAndKeys, WithoutACommandADoubleClickSelectsRelatedElementsUnannounced)
@@ -104,6 +107,30 @@ TEST_F(ClicksAndKeys, TheMenuIsThatOfTheHoveredElementOrElseOfTheSelection)
     HoverGroup({&door, &beam});
     input.OpenMenu();
     EXPECT_THAT(screen.menu->items, Contains(L"Move selection"));
+}
+
+TEST_F(ClicksAndKeys, TheRightButtonTheMenuAndTabAlsoCatchUpWithTheCursor)
+{
+    const auto panFromBeamToDoor = [&] {
+        MoveTo({2000, 2000});
+        const Hold middle(Button::Middle);
+        MoveTo({2500, 0});
+    };
+    panFromBeamToDoor();
+    input.Release(Button::Right);
+    EXPECT_EQ(Selected(), L"wall");
+
+    panFromBeamToDoor();
+    input.OpenMenu();
+    EXPECT_THAT(screen.menu->items, Contains(L"Properties of wall"));
+
+    panFromBeamToDoor();
+    input.Type(KeyCode::kTab);
+    EXPECT_EQ(PreHighlighted(), L"door");
+
+    input.Type(KeyCode::kEscape);
+    input.Press(Button::Left);
+    EXPECT_EQ(Selected(), L"door") << "what Tab has chosen stays chosen while the cursor rests";
 }
 
 TEST_F(ClicksAndKeys, AfterAChildThatARightClickEndedTheMenuEndsTheToolInstead)

@@ -61,15 +61,77 @@ TEST_F(Dragging, APressOnEmptySpaceNeverMovesTheSelection)
     ExpectNothingChanged();
 }
 
-TEST_F(Dragging, WhereAnAbandonedDragEndedThereIsEmptySpace)
+TEST_F(Dragging, WhereTheCursorHasGoneWithoutPickingThereIsEmptySpace)
 {
-    BeginDrag({1000, 0}, {1000, 500});
-    input.Type(KeyCode::kEscape);
-    Release();
+    const Point onBeam(1500, 2000);
+    const Point offBeam(1500, 2500);
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"a drag that is too short",
+         [&] {
+             Drag(onBeam, {1500, 2090});
+         }},
+        {"a drag that Esc ends",
+         [&] {
+             BeginDrag(onBeam, offBeam);
+             input.Type(KeyCode::kEscape);
+             Release();
+         }},
+        {"a drag that is refused",
+         [&] {
+             beam.isEditable = false;
+             Drag(onBeam, offBeam);
+             beam.isEditable = true;
+         }},
+        {"a drag that is not allowed",
+         [&] {
+             tool.SetIsAllowedMove(false);
+             Drag(onBeam, offBeam);
+             tool.SetIsAllowedMove(true);
+         }},
+        {"panning",
+         [&] {
+             MoveTo(onBeam);
+             const Hold middle(Button::Middle);
+             MoveTo(offBeam);
+         }},
+        {"another action",
+         [&] {
+             MoveTo(onBeam);
+             LastingAction::Start();
+             MoveTo(offBeam);
+             Release();
+         }},
+        {"a pick that fails",
+         [&] {
+             MoveTo(onBeam);
+             const Without without(Service::PickResult);
+             MoveTo(offBeam);
+             TakeWarnings();
+         }},
+    };
+    for (const auto& [way, leaveBeam] : ways) {
+        SCOPED_TRACE(way);
+        leaveBeam();
+        input.Press(Button::Left);
+        MoveTo({1500, 2900});
+        Release();
+        ExpectNothingChanged();
+    }
+}
+
+TEST_F(Dragging, APressWithoutAMoveFindsWhatIsThereNow)
+{
+    Click({2000, 2000});
+    Click({5000, 2000});
     input.Press(Button::Left);
-    MoveTo({1000, 900});
+    MoveTo({5000, 3000});
     Release();
-    ExpectNothingChanged();
+    EXPECT_THAT(beam, Runs({1000, 2000}, {5000, 3000})) << "the click on the grip has emptied the candidates";
+
+    MoveTo({1000, 2000});
+    input.Type(KeyCode::kEscape);
+    input.Press(Button::Left);
+    EXPECT_EQ(Selected(), L"beam") << "the grip has gone with the selection";
 }
 
 TEST_F(Dragging, MovesEachElementOnceHoweverItIsSelected)

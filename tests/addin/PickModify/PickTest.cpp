@@ -246,8 +246,8 @@ TEST_F(Pick, AClickWarnsOfWhatIsMissing)
     const std::tuple<Service, Texts, const wchar_t*> cases[] = {
         {Service::UiDocument, {L"Document为空", L"Document指针无效"}, L""},
         {Service::DbDocument, {L"Document为空", L"Document指针无效"}, L""},
-        {Service::ModelView, {L"pModelView为空"}, L""},
-        {Service::PickResult, {L"opPickResult为空"}, L""},
+        {Service::ModelView, {L"pModelView为空", L"pModelView为空"}, L""},
+        {Service::PickResult, {L"opPickResult为空", L"opPickResult为空"}, L""},
         {Service::ActionDocument, {L"无效指针pCategoryLib"}, L"a"},
         {Service::CategoryLibrary, {L"无效指针pCategoryLib"}, L"a"},
         {Service::BasicInformation, {L"无效指针pElementBasicInfo"}, L"a"},
