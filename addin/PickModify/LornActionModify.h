@@ -63,6 +63,7 @@ private:
     bool ClearShadows();
 
     // ModifyActionPress.cpp
+    bool IsPressOnHandleOrSelection();
     void CollectMoveElements(IDocument* pDoc);
     bool ArmDrag(IUiView& view, IDocument& doc, const Vector3d& pos);
     void GetNearestPoint(IUiView* pView, const Vector3d& point, Vector3d& nearest);

@@ -5,7 +5,8 @@
 #include "PickModify/ModifyHelpers.h"
 #include "PickModify/PickFilters.h"
 #include "PickModify/ToolHelpers.h"
-#include "vexa/Selection.h"
+
+#include <algorithm>
 
 namespace vexa {
 namespace {
@@ -43,14 +44,13 @@ bool LornActionModify::OnLButtonDown(IUiView* pView, const Vector3d& pos)
     m_opSnapCandidates = nullptr;
 
     LornPickActionBase::OnLButtonDown(pView, pos);
-    const bool isOnSomething = m_auxiliaryElementId.IsValid() || !HoveredReferences().empty();
 
     const bool isOnWorkPlane = ProjectPositionOnWorkPlane(pView, pos, m_downPosOnWorkPlane);
     if (isOnWorkPlane)
         m_previousPoint = m_currentPoint = m_downPosOnWorkPlane;
 
     IDocument* pDoc = DocumentOf(pView);
-    m_hasHold = pDoc && isOnSomething && isOnWorkPlane;
+    m_hasHold = pDoc && isOnWorkPlane && IsPressOnHandleOrSelection();
     if (!pDoc)
         return true; // The base has warned.
 
@@ -63,6 +63,14 @@ bool LornActionModify::OnLButtonDown(IUiView* pView, const Vector3d& pos)
     UpdateCandidates(pView, pos);
     UpdateView();
     return true;
+}
+
+/// Shift, or an edit mode, can leave the pressed element unselected. The user has not taken hold of the others then.
+bool LornActionModify::IsPressOnHandleOrSelection()
+{
+    const auto isSelected = [this](const auto& opReference) { return IsElementAlreadyInSelection(opReference.Get()); };
+    const ReferenceVector& pressed = HoveredReferences();
+    return m_auxiliaryElementId.IsValid() || std::any_of(pressed.begin(), pressed.end(), isSelected);
 }
 
 void LornActionModify::CollectMoveElements(IDocument*)

@@ -61,6 +61,33 @@ TEST_F(Dragging, APressOnEmptySpaceNeverMovesTheSelection)
     ExpectNothingChanged();
 }
 
+TEST_F(Dragging, APressThatLeavesItsElementUnselectedHoldsNothing)
+{
+    const EditMode editing(side);
+    const struct {
+        const char* what;
+        std::vector<Button> modifiers;
+        Point pressed;
+    } cases[] = {
+        {"Shift deselects the wall", {Button::Shift}, {1000, 0}},
+        {"both keys toggle it off", {Button::Ctrl, Button::Shift}, {1000, 0}},
+        {"Shift on what is not selected", {Button::Shift}, {6000, 1000}},
+        {"Ctrl on what the edit mode refuses", {Button::Ctrl}, {6000, 1000}},
+    };
+    for (const auto& [what, modifiers, pressed] : cases) {
+        SCOPED_TRACE(what);
+        Select(beam);
+        Select(wall);
+        {
+            const std::deque<Hold> held(modifiers.begin(), modifiers.end());
+            PressAt(pressed);
+        }
+        MoveTo({3000, 3000});
+        Release();
+        ExpectNothingChanged();
+    }
+}
+
 TEST_F(Dragging, WhereTheCursorHasGoneWithoutPickingThereIsEmptySpace)
 {
     const Point onBeam(1500, 2000);
