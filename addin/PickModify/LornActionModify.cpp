@@ -65,6 +65,16 @@ bool LornActionModify::PreviewViewSwitched()
     return false;
 }
 
+/// The command's work must not end up in the drag's transaction, and its action may take the release.
+bool LornActionModify::PreviewCommand(const std::wstring& commandId)
+{
+    EndDrag();
+    AbandonSelectRectangle();
+    MarkCandidatesStale();
+    UpdateView();
+    return LornPickActionBase::PreviewCommand(commandId);
+}
+
 void LornActionModify::OnSelectionChanged()
 {
     LornPickActionBase::OnSelectionChanged();

@@ -35,6 +35,8 @@ public:
     bool OnViewSwitched(IUiView* pView) override;
     bool PreviewViewSwitched() override;
     OwnerPtr<IMenuItemContainerDefinition> PrepareContextMenu(IUiView* pView) override;
+    /// Takes back the gesture in progress, keeps the selection, and lets the command run.
+    bool PreviewCommand(const std::wstring& commandId) override;
 
     // The action owns what it is given here. A setter ignores an empty pointer; a getter may answer null.
     void SetModifyElementsBehavior(OwnerPtr<IActionModifyBehavior> opBehavior);

@@ -75,6 +75,8 @@ protected:
     void UpdateHighlightOnlySelection();
     /// Grips, handles and the like: they are pressed, but not selected.
     bool IsAuxiliaryElement(IDocument* pDoc, const ElementId& id);
+    /// Erases the live rectangle, if one is showing, without selecting anything.
+    void AbandonSelectRectangle();
 
     bool IsLeftButtonHeld() const;
     bool IsModifierHeld() const;
@@ -124,7 +126,6 @@ private:
     // PickActionRectangleDrawing.cpp
     OwnerPtr<IGraphicsElementShape> CreatSelectRectangleGrep(const IUiView* pView, const Vector3d& pos) const;
     void DrawSelectRectangle(IUiView* pView, const Vector3d& pos, bool leftToRight);
-    bool IsSelectRectangleShowing() const;
     bool EraseSelectRectangle(IDocument& doc);
 
     // PickActionReplay.cpp

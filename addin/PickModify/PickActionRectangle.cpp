@@ -28,15 +28,13 @@ bool LornPickActionBase::OnLButtonUp(IUiView* pView, const Vector3d& pos)
     m_mouseState = kReleased;
     WARN_AND_RETURN_UNLESS(pView, false, L"pCurrentView为空");
 
-    IDocument* pDoc = GetDoc();
     if (!endsRectangle) {
-        // The user may have given a rectangle up by letting go of Ctrl before the button.
-        if (IsSelectRectangleShowing())
-            EraseSelectRectangle(*pDoc);
+        AbandonSelectRectangle(); // The user may have let go of Ctrl before the button.
         pView->Refresh();
         return true;
     }
 
+    IDocument* pDoc = GetDoc();
     WARN_AND_RETURN_UNLESS(pDoc, false, L"pDoc为空");
     if (!EraseSelectRectangle(*pDoc))
         return false;

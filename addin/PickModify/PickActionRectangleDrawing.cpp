@@ -89,10 +89,11 @@ void LornPickActionBase::DrawSelectRectangle(IUiView* pView, const Vector3d& pos
     UpdateView();
 }
 
-bool LornPickActionBase::IsSelectRectangleShowing() const
+void LornPickActionBase::AbandonSelectRectangle()
 {
     const IGraphicsElementShape* pShape = ShapeOf(FindGraphicsElement(GetDoc(), m_rectangleSelectID));
-    return pShape && pShape->GetChildrenCount() > 0;
+    if (pShape && pShape->GetChildrenCount() > 0)
+        EraseSelectRectangle(*GetDoc());
 }
 
 /// False if the rectangle may still be showing.

@@ -53,6 +53,7 @@ public:
     virtual Intervald GetValidRangeOfAngle() const = 0;
     virtual bool PreviewKeyEvent(IUiView* pView, int key) = 0;
     virtual bool PreviewMouseEvent(IUiView* pView, const Vector3d& pos) = 0;
+    /// Tells the top action of a command that is about to run, unless a handler runs it.
     virtual bool PreviewCommand(const std::wstring& commandId) = 0;
     virtual void SetCommandId(const std::wstring& commandId) = 0;
     virtual std::wstring GetCommandId() const = 0;

@@ -17,6 +17,8 @@ public:
     /// Null while no action runs.
     vexa::IAction* Top() const;
 
+    /// Whether a call into an action or a command is under way.
+    bool IsDispatching() const { return m_depth > 0; }
     /// Runs something that calls into actions, then tidies up and lets the top action fill the status bar.
     void Dispatch(const std::function<void()>& call);
 

@@ -38,7 +38,10 @@ public:
             return false;
 
         Platform& platform = ThePlatform();
+        IAction* pInterrupted = platform.actions.IsDispatching() ? nullptr : platform.actions.Top();
         platform.actions.Dispatch([&] {
+            if (pInterrupted)
+                pInterrupted->PreviewCommand(commandId);
             if (pCommand->ShouldPopExistingActionsBeforeExecution())
                 platform.actions.CancelAll();
             if (pCommand->ShouldClearSelectionBeforeExecution()) {
