@@ -132,6 +132,13 @@ bool LornActionModify::IsCaught() const
     return m_isCaught;
 }
 
+/// Any call into another party's code may run a command that cancels the tool. What was edited after that would be
+/// outside the transaction, and could never be taken back.
+bool LornActionModify::HasDragEnded() const
+{
+    return !m_hasHold;
+}
+
 void LornActionModify::StartTransaction(IDocument& doc)
 {
     if (!m_opUserTransaction)

@@ -57,6 +57,7 @@ private:
     // LornActionModify.cpp
     bool IsMoving() const;
     bool IsCaught() const;
+    bool HasDragEnded() const;
     void StartTransaction(IDocument& doc);
     void DropSelection(IDocument* pDoc);
     void EndDrag();
@@ -88,7 +89,7 @@ private:
     StepResult DragByKind(DragStep& step, const ElementId& id, const Vector3d& reference);
     void DragElement(DragStep& step, const IElement& element, const Vector3d& origin);
     StepResult DragGrip(DragStep& step, IElement& element);
-    void PrepareTransaction(DragStep& step, const IElement* pGrip);
+    bool PrepareTransaction(DragStep& step, const IElement* pGrip);
     IElement* GetShadow(const IUiView* pView, const IElement* pElement);
     const Vector3d& DragOrigin(const Vector3d& reference) const;
     std::optional<Vector3d> GripOrigin(const IModelView* pModelView, const IElementShapeHandle& grip) const;
@@ -102,6 +103,8 @@ private:
     bool ApplyShadowDrag(const IUiView& view, IDocument& doc);
     bool ApplyGripDrag(const IUiView& view, const IElementShapeHandle& grip);
     bool CommitLiveDrag(const IUiView& view, const IDocument& doc);
+    void PostProcess(const IUiView& view);
+    bool TellHandleOfRelease(IElementShapeHandleBehavior* pBehavior) const;
 
     // ModifyActionClicks.cpp
     bool SelectRelatedElements(IUiView* pView, const ElementId& firstId);

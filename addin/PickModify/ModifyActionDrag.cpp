@@ -100,6 +100,8 @@ bool LornActionModify::MoveDraggedElements(DragStep& step)
     for (const ElementId& id : ElementsToEdit(step.doc)) {
         if (const StepResult result = DragByKind(step, id, *reference); result != StepResult::GoOn)
             return result != StepResult::Failed;
+        if (HasDragEnded())
+            break;
     }
 
     if (!m_moveElementIds.empty())
@@ -124,13 +126,14 @@ LornActionModify::StepResult LornActionModify::DragByKind(DragStep& step, const 
 
 void LornActionModify::DragElement(DragStep& step, const IElement& element, const Vector3d& origin)
 {
+    const ElementId id = element.GetElementId();
     if (const IElement* pShadow = GetShadow(&step.view, &element)) {
         MoveShadow(step.doc, *pShadow, m_currentPoint - m_previousPoint);
         return;
     }
+    if (!PrepareTransaction(step, nullptr))
+        return;
 
-    const ElementId id = element.GetElementId();
-    PrepareTransaction(step, nullptr);
     m_liveDisplacement = m_currentPoint - origin;
     m_opModifyElementsBehavior->ModifyElement(&step.view, id, m_downPosOnWorkPlane, m_liveDisplacement);
     step.doc.GetElementChangeNotifier()->NotifyElementChanged(id);
@@ -139,7 +142,8 @@ void LornActionModify::DragElement(DragStep& step, const IElement& element, cons
 LornActionModify::StepResult LornActionModify::DragGrip(DragStep& step, IElement& element)
 {
     const ElementId id = element.GetElementId();
-    PrepareTransaction(step, &element);
+    if (!PrepareTransaction(step, &element))
+        return StepResult::NothingToDo;
 
     auto* pGrip = quick_cast<IElementShapeHandle>(&element);
     WARN_AND_RETURN_UNLESS(pGrip, StepResult::Failed, L"pElement无效");
@@ -163,17 +167,20 @@ LornActionModify::StepResult LornActionModify::DragGrip(DragStep& step, IElement
 }
 
 /// Before the first edit of a step, undoes the step before. A grip is told that this has moved it back.
-void LornActionModify::PrepareTransaction(DragStep& step, const IElement* pGrip)
+/// False if there is no drag left to edit for.
+bool LornActionModify::PrepareTransaction(DragStep& step, const IElement* pGrip)
 {
-    if (std::exchange(step.isTransactionPrepared, true))
-        return;
-
-    if (IsTransactionStarted()) {
+    if (!std::exchange(step.isTransactionPrepared, true) && IsTransactionStarted()) {
         m_opUserTransaction->Rollback();
         if (pGrip)
             step.doc.GetElementChangeNotifier()->NotifyElementsChanged({pGrip->GetElementId()});
     }
-    StartTransaction(step.doc);
+    if (HasDragEnded())
+        return false;
+
+    if (!IsTransactionStarted())
+        StartTransaction(step.doc);
+    return true;
 }
 
 /// Null for an element that is edited live.

@@ -13,20 +13,6 @@ namespace {
 /// which a snap can put back in their place while it holds the cursor off the press.
 constexpr double kReturnTolerance = 0.01;
 
-/// The behaviour may be null. False if it is a grip point's and has lost that point.
-bool TellHandleOfRelease(IElementShapeHandleBehavior* pBehavior)
-{
-    if (auto* pPanel = dynamic_cast<quarn::IElementShapeHandlePanel*>(pBehavior))
-        pPanel->OnHandleReleased();
-
-    if (auto* pGripBehavior = quick_cast<dorv::GripPointShapeHandleBehavior>(pBehavior)) {
-        dorv::GripPoint* pGripPoint = pGripBehavior->GetGripPoint();
-        WARN_AND_RETURN_UNLESS(pGripPoint, false, L"pGripPoint 不能为空");
-        pGripPoint->OnDragFinished();
-    }
-    return true;
-}
-
 } // namespace
 
 bool LornActionModify::OnLButtonUp(IUiView* pView, const Vector3d& pos)
@@ -73,6 +59,8 @@ bool LornActionModify::ApplyShadowDrag(const IUiView& view, IDocument& doc)
             DropSelection(&doc);
             return true;
         }
+        if (HasDragEnded())
+            return true;
     }
 
     m_opUserTransaction->Commit();
@@ -87,7 +75,8 @@ bool LornActionModify::ApplyGripDrag(const IUiView& view, const IElementShapeHan
         return false;
 
     m_opModifyElementsBehavior->ModifyGripPoint(&view, grip.GetElementId(), *origin, m_currentPoint - *origin);
-    m_opModifyElementsBehavior->ProcessPostModify(&view, m_moveElementIds, m_opSnapCandidates.Get());
+    if (!HasDragEnded())
+        PostProcess(view);
     return true;
 }
 
@@ -96,12 +85,35 @@ bool LornActionModify::CommitLiveDrag(const IUiView& view, const IDocument& doc)
     if (!IsTransactionStarted() || m_liveDisplacement.IsZero(kReturnTolerance))
         return true;
 
-    m_opModifyElementsBehavior->ProcessPostModify(&view, m_moveElementIds, m_opSnapCandidates.Get());
-    for (const ElementId& id : m_moveElementIds) {
-        if (!TellHandleOfRelease(FindShapeHandleBehavior(doc, id)))
+    PostProcess(view);
+    for (const ElementId& id : std::vector(m_moveElementIds)) {
+        if (!HasDragEnded() && !TellHandleOfRelease(FindShapeHandleBehavior(doc, id)))
             return false;
     }
-    m_opUserTransaction->Commit();
+    if (!HasDragEnded())
+        m_opUserTransaction->Commit();
+    return true;
+}
+
+/// The behaviour gets a copy of the ids: by cancelling the tool it would empty the list that it is reading.
+void LornActionModify::PostProcess(const IUiView& view)
+{
+    m_opModifyElementsBehavior->ProcessPostModify(&view, std::vector(m_moveElementIds), m_opSnapCandidates.Get());
+}
+
+/// The behaviour may be null. False if it is a grip point's and has lost that point.
+bool LornActionModify::TellHandleOfRelease(IElementShapeHandleBehavior* pBehavior) const
+{
+    if (auto* pPanel = dynamic_cast<quarn::IElementShapeHandlePanel*>(pBehavior))
+        pPanel->OnHandleReleased();
+    if (HasDragEnded())
+        return true;
+
+    if (auto* pGripBehavior = quick_cast<dorv::GripPointShapeHandleBehavior>(pBehavior)) {
+        dorv::GripPoint* pGripPoint = pGripBehavior->GetGripPoint();
+        WARN_AND_RETURN_UNLESS(pGripPoint, false, L"pGripPoint 不能为空");
+        pGripPoint->OnDragFinished();
+    }
     return true;
 }
 

@@ -4,9 +4,37 @@
 
 namespace {
 
+/// Does something of its own after each edit of an element, and before the commit.
+struct MeddlingBehavior final : ShadowBehavior {
+    bool ModifyElement(const IUiView* pView, const ElementId& id, const Vector3d& origin, const Vector3d& by) override
+    {
+        const bool hasMoved = ShadowBehavior::ModifyElement(pView, id, origin, by);
+        afterEdit();
+        return hasMoved;
+    }
+
+    bool ProcessPostModify(const IUiView*, const std::vector<ElementId>&, const ISnapCandidates*) override
+    {
+        beforeCommit();
+        return true;
+    }
+
+    std::function<void()> afterEdit = [] {};
+    std::function<void()> beforeCommit = [] {};
+};
+
 class Interruption : public ModifyTest {
 protected:
     static void Run(const std::wstring& commandId) { EXPECT_TRUE(ICommandManager::Get()->RunCommand(commandId)); }
+
+    /// Starts another tool, which edits live until it is told otherwise.
+    MeddlingBehavior& StartMeddling()
+    {
+        auto* pBehavior = new MeddlingBehavior;
+        pBehavior->wantsShadow = [](const Element&) { return false; };
+        Start<LornActionModify>().SetModifyElementsBehavior(WrapInOwnerPtr(pBehavior));
+        return *pBehavior;
+    }
 
     const CommandSpy editCommand{L"editCmd", [this] {
                                      const auto opTransaction = IUserTransaction::Create(&doc, L"edit", true);
@@ -91,4 +119,53 @@ TEST_F(Interruption, ACommandRunFromInsideAHandlerIsPartOfTheDrag)
     Release();
     EXPECT_THAT(wall, Runs({0, 900}, {6000, 900}));
     EXPECT_THAT(beam, Runs({1000, 3000}, {5000, 3000}));
+}
+
+TEST_F(Interruption, OnceACallbackHasCancelledTheToolNothingMoreIsEdited)
+{
+    int editsAfterCancel = 0;
+    const auto cancel = [] { Run(L"ruxaModifyCmd"); };
+    const std::pair<const char*, std::function<void(MeddlingBehavior&)>> cases[] = {
+        {"in a step", [&](MeddlingBehavior& behavior) { behavior.afterEdit = cancel; }},
+        {"at a release with shadows",
+         [&](MeddlingBehavior& behavior) {
+             behavior.wantsShadow = [](const Element&) { return true; };
+             behavior.afterEdit = cancel;
+         }},
+        {"when asked for a shadow",
+         [&](MeddlingBehavior& behavior) {
+             behavior.wantsShadow = [&](const Element&) {
+                 cancel();
+                 return false;
+             };
+             behavior.afterEdit = [&] { ++editsAfterCancel; };
+         }},
+    };
+    for (const auto& [when, prepare] : cases) {
+        SCOPED_TRACE(when);
+        prepare(StartMeddling());
+        Select(side);
+        Select(beam);
+        BeginDragOfSelection({1000, 0}, {1000, 500});
+        Release();
+        ExpectNothingChanged();
+    }
+    EXPECT_EQ(editsAfterCancel, 0);
+}
+
+TEST_F(Interruption, AGripIsLeftAloneOnceACallbackHasCancelledTheTool)
+{
+    Click({2000, 2000});
+    BeginDrag({5000, 2000}, {5000, 2500});
+    doc.onChanged = [](ElementId) { Run(L"ruxaModifyCmd"); };
+    MoveTo({5000, 3000});
+    EXPECT_EQ(Take(Topic::Log).size(), 1U) << "each edit logs its time";
+    doc.onChanged = nullptr;
+
+    const PanelGripBehavior& panel = PanelGripBehavior::InstallOn(doc.GripOf(beam, 1));
+    StartMeddling().beforeCommit = [] { Run(L"ruxaModifyCmd"); };
+    Click({2000, 2000});
+    Drag({5000, 2000}, {5000, 3000});
+    EXPECT_THAT(panel.calls, ElementsAre(L"pressed"));
+    ExpectNothingChanged();
 }
