@@ -48,7 +48,8 @@ struct LornActionModify::DragStep {
     const IUiView& view;
     const IModelView& modelView;
     IDocument& doc;
-    bool isTransactionPrepared = false;
+    /// Whether the step before has been undone, and nothing has been edited since.
+    bool hasJustRolledBack = false;
 };
 
 bool LornActionModify::OnMovePoint(IUiView* pView, const Vector3d& pos)
@@ -96,6 +97,10 @@ bool LornActionModify::MoveDraggedElements(DragStep& step)
         reference = ProjectOnWorkPlane(&step.modelView, m_nearestPoint);
     if (!reference)
         return false;
+
+    // This comes first, for the step before may have deleted or changed what is to be edited.
+    step.hasJustRolledBack = IsTransactionStarted();
+    RollBackStartedTransaction();
 
     for (const ElementId& id : ElementsToEdit(step.doc)) {
         if (const StepResult result = DragByKind(step, id, *reference); result != StepResult::GoOn)
@@ -166,15 +171,11 @@ LornActionModify::StepResult LornActionModify::DragGrip(DragStep& step, IElement
     return StepResult::GoOn;
 }
 
-/// Before the first edit of a step, undoes the step before. A grip is told that this has moved it back.
-/// False if there is no drag left to edit for.
+/// Precedes each edit. A grip is first told that the rollback has moved it. False if the drag has ended.
 bool LornActionModify::PrepareTransaction(DragStep& step, const IElement* pGrip)
 {
-    if (!std::exchange(step.isTransactionPrepared, true) && IsTransactionStarted()) {
-        m_opUserTransaction->Rollback();
-        if (pGrip)
-            step.doc.GetElementChangeNotifier()->NotifyElementsChanged({pGrip->GetElementId()});
-    }
+    if (std::exchange(step.hasJustRolledBack, false) && pGrip)
+        step.doc.GetElementChangeNotifier()->NotifyElementsChanged({pGrip->GetElementId()});
     if (HasDragEnded())
         return false;
 

@@ -169,3 +169,19 @@ TEST_F(Interruption, AGripIsLeftAloneOnceACallbackHasCancelledTheTool)
     EXPECT_THAT(panel.calls, ElementsAre(L"pressed"));
     ExpectNothingChanged();
 }
+
+TEST_F(Interruption, WhatOneStepHasDeletedComesAlongAtTheNext)
+{
+    MeddlingBehavior& behavior = StartMeddling();
+    Select(beam);
+    BeginDragOfSelection({1000, 0}, {1000, 500});
+    behavior.afterEdit = [&] { doc.DeleteElement(beam.GetElementId(), nullptr); };
+    MoveTo({1000, 700});
+    EXPECT_THAT(TakeWarnings(), ElementsAre(L"选择集中的Element非法"));
+
+    behavior.afterEdit = [] {};
+    MoveTo({1000, 900});
+    Release();
+    EXPECT_THAT(wall, Runs({0, 900}, {6000, 900}));
+    EXPECT_THAT(beam, Runs({1000, 2900}, {5000, 2900}));
+}
