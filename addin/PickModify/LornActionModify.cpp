@@ -5,6 +5,7 @@
 #include "Common/Module.h"
 #include "PickModify/LornModifyElementsBehavior.h"
 #include "PickModify/PickFilters.h"
+#include "PickModify/ToolHelpers.h"
 #include "vexa/Selection.h"
 
 namespace vexa {
@@ -137,6 +138,14 @@ bool LornActionModify::IsCaught() const
 bool LornActionModify::HasDragEnded() const
 {
     return !m_hasHold;
+}
+
+/// Beneath an action that survives a view switch, the tool can be left in a document that its transaction does not
+/// cover.
+bool LornActionModify::ShowsOtherDocument(const IUiView* pView) const
+{
+    const IDocument* pOwnDoc = GetDoc();
+    return pOwnDoc && DocumentOf(pView) != pOwnDoc;
 }
 
 void LornActionModify::StartTransaction(IDocument& doc)

@@ -58,6 +58,7 @@ private:
     bool IsMoving() const;
     bool IsCaught() const;
     bool HasDragEnded() const;
+    bool ShowsOtherDocument(const IUiView* pView) const;
     void StartTransaction(IDocument& doc);
     void DropSelection(IDocument* pDoc);
     void EndDrag();

@@ -71,6 +71,8 @@ bool LornActionModify::OnMovePoint(const IUiView* pView)
     WARN_AND_RETURN_UNLESS(pModelView, false, L"pModelView无效");
     IDocument* pDoc = GetDoc();
     WARN_AND_RETURN_UNLESS(pDoc, false, L"空指针pDoc");
+    if (ShowsOtherDocument(pView))
+        return true;
 
     if (m_moveElementIds == SelectedElementIds())
         DisplayElementLocator(pDoc, pView, true);

@@ -80,6 +80,8 @@ void LornActionModify::CollectMoveElements(IDocument*)
 
 bool LornActionModify::ArmDrag(IUiView& view, IDocument& doc, const Vector3d& pos)
 {
+    if (ShowsOtherDocument(&view))
+        m_hasHold = false;
     GetNearestPoint(&view, m_downPosOnWorkPlane, m_nearestPoint);
     ExcludeMovingElementsFromSnap();
 

@@ -36,7 +36,7 @@ bool LornActionModify::FinishLeftGesture(IUiView* pView, const Vector3d& pos)
     WARN_AND_RETURN_UNLESS(m_opModifyElementsBehavior, false, L"ModifyElementsBehavior指针为空");
     DisplayElementLocator(pDoc, pView, true);
 
-    if (Vector3dUtils::Distance(m_downPosOnWorkPlane, m_currentPoint) <= kReturnTolerance)
+    if (ShowsOtherDocument(pView) || Vector3dUtils::Distance(m_downPosOnWorkPlane, m_currentPoint) <= kReturnTolerance)
         return true;
     return ClearShadows() ? ApplyShadowDrag(*pView, *pDoc) : CommitLiveDrag(*pView, *pDoc);
 }

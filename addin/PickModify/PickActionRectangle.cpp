@@ -44,7 +44,11 @@ bool LornPickActionBase::OnLButtonUp(IUiView* pView, const Vector3d& pos)
         pView->Refresh(); // A click: the press has done all there is to do.
         return true;
     }
-    return SelectByRectangle(*pView, *pDoc, pos, stretch.X() < 0);
+
+    // Ids from any other document than the one on show would select, and then delete, the wrong elements.
+    IDocument* pShownDoc = DocumentOf(pView);
+    WARN_AND_RETURN_UNLESS(pShownDoc, false, L"pDoc为空");
+    return SelectByRectangle(*pView, *pShownDoc, pos, stretch.X() < 0);
 }
 
 /// A held button stretches a rectangle, unless there is a selection to drag.

@@ -36,6 +36,15 @@ protected:
         return *pBehavior;
     }
 
+    /// Its ids name the wall, the side and the door over here.
+    View& OpenOtherDrawing()
+    {
+        View& otherView = platform.desktop.OpenView(platform.desktop.OpenDocument(), Viewpoint::Plan());
+        for (const double y : {7000, 8000, 9000})
+            otherView.Model().Add(L"other", std::vector<Vector3d>{{0, y, 0}, {6000, y, 0}});
+        return otherView;
+    }
+
     const CommandSpy editCommand{L"editCmd", [this] {
                                      const auto opTransaction = IUserTransaction::Create(&doc, L"edit", true);
                                      beam.MoveBy({0, 1000, 0});
@@ -184,4 +193,44 @@ TEST_F(Interruption, WhatOneStepHasDeletedComesAlongAtTheNext)
     Release();
     EXPECT_THAT(wall, Runs({0, 900}, {6000, 900}));
     EXPECT_THAT(beam, Runs({1000, 2900}, {5000, 2900}));
+}
+
+TEST_F(Interruption, LeftInAnotherDocumentTheToolSelectsThereButHoldsNothing)
+{
+    View& otherView = OpenOtherDrawing();
+    const Element& other = *otherView.Model().All().front();
+    Run(L"lastingCmd");
+    input.SwitchTo(otherView);
+    Release();
+
+    BeginDrag({1000, 7000}, {1000, 7990});
+    EXPECT_FALSE(screen.snapMarker);
+    Release();
+    EXPECT_EQ(Selected(), L"other");
+    EXPECT_THAT(other, Runs({0, 7000}, {6000, 7000}));
+    ExpectNothingChanged();
+
+    Drag({-500, -500}, {6500, 7500});
+    EXPECT_EQ(Selected(), L"other") << "a rectangle takes what the view shows";
+    input.SwitchTo(view); // Only there can the tool end without a warning about its rectangle.
+}
+
+TEST_F(Interruption, ADragThatIsCarriedIntoAnotherDocumentEditsNothing)
+{
+    View& otherView = OpenOtherDrawing();
+    const Element& other = *otherView.Model().All().front();
+    for (const bool usesShadows : {false, true}) {
+        input.SwitchTo(view);
+        StartMeddling().wantsShadow = [=](const Element&) { return usesShadows; };
+        BeginDrag({1000, 0}, {1000, 500});
+        LastingAction::Start(); // Unannounced, as from a callback.
+        input.SwitchTo(otherView);
+        Release();
+
+        Select(other);
+        MoveTo({1000, 900});
+        Release();
+        EXPECT_THAT(other, Runs({0, 7000}, {6000, 7000}));
+        ExpectNothingChanged();
+    }
 }
