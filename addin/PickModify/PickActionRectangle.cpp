@@ -93,7 +93,8 @@ OwnerPtr<IPickResult> LornPickActionBase::PickInRectangle(IUiView& view, IDocume
     opContext->SetRay(opRay.Get());
     opContext->SetRectangle(m_mouseDownPos, pos, frame);
     opContext->SetIsRightToLeft(rightToLeft);
-    opContext->SetPickTarget(m_opPickTarget->Clone());
+    if (m_opPickTarget)
+        opContext->SetPickTarget(m_opPickTarget->Clone());
     opContext->SetIsPickingHighlightOnlyGraphicsNodeAllowed(IsPickingHighlightOnlyGraphicsNodeAllowed());
     if (m_opPickFilter)
         opContext->SetPickFilter(m_opPickFilter.Get());

@@ -75,6 +75,16 @@ TEST_F(Rectangle, OnlyAnEditModeKeepsAuxiliaryAndRefusedElementsOut)
     EXPECT_EQ(Selected(), L"outside");
 }
 
+TEST_F(Rectangle, NeedsNoPickTarget)
+{
+    struct Untargeted final : LornPickActionBase {
+        Untargeted() { m_opPickTarget = nullptr; }
+    };
+    Start<Untargeted>();
+    Drag(left, right);
+    EXPECT_EQ(Selected(), L"inside");
+}
+
 TEST_F(Rectangle, IsShownWhileItIsStretchedByOneElementThatIsReused)
 {
     BeginDrag(left, {4, 4});
