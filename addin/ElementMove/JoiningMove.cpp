@@ -56,12 +56,13 @@ std::vector<JoinData> GetJoinDatas(IElement* pElement)
 }
 
 /// The share of the move that is across the axis. False if there is none, or the axis has no direction.
+/// A share too small for the intersection to notice is none: the axis would meet a neighbour in line with it anywhere.
 bool GetNormalMove(IElementPositionPoints* pPosition, const Vector3d& move, Vector3d& normalMove)
 {
     const Vector3d along = (pPosition->GetPoint(0) - pPosition->GetPoint(1)).Normalize();
     const Vector3d across = along.Cross(move).Normalize().Cross(along);
     const double distance = across.Dot(move);
-    if (MathUtils::IsZero(distance, Constants::DOUBLE_EPS))
+    if (MathUtils::IsZero(distance, Constants::DISTANCE_ITERATION_EPS))
         return false;
 
     normalMove = across * distance;

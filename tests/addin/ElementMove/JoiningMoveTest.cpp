@@ -119,6 +119,18 @@ TEST_F(JoiningMove, IsRefusedWithoutASidewaysShare)
     ExpectUntouched();
 }
 
+TEST_F(JoiningMove, RoundingNoiseIsNoSidewaysShare)
+{
+    const Point along(std::sqrt(3.0) / 2, 0.5);
+    wall.SetPoint(1, along * 4000);
+    JoinToWall(kEnd, kStart, {along * 4000, along * 8000});
+
+    EXPECT_FALSE(Slide(wall, {866.025404, 500}));
+    EXPECT_THAT(wall, Runs({0, 0}, along * 4000));
+    EXPECT_EQ(JoinCount(), 1U);
+    EXPECT_EQ(message, L"as before");
+}
+
 TEST_F(JoiningMove, AFreeElementAndAnArcAreSimplyMoved)
 {
     EXPECT_TRUE(Slide(wall, {500, 0}));
