@@ -32,6 +32,13 @@ OwnerPtr<ICurve3d> CreateExtendedCurve(const ICurve3d* pCurve, JoinPosition side
     return opCopy;
 }
 
+bool PassesThrough(const ICurve3d& curve, const Vector3d& point)
+{
+    double t = 0.0;
+    bool isInRange = false;
+    return curve.GetParameter(point, t, isInRange, Constants::DISTANCE_ITERATION_EPS) && isInRange;
+}
+
 bool SetCurveEndAt(ICurve3d* pCurve, const Vector3d& point, JoinPosition side)
 {
     double t = 0.0;

@@ -94,8 +94,9 @@ bool CanMoveWithJoining(IElement* pElement, const Vector3d& move, const std::vec
     return true;
 }
 
-/// An axis can cross an arc twice. The new corner is the crossing next to the joined end: trimming to the other
-/// one would cut the element short, or stretch it across the whole circle.
+/// An axis can cross an arc's circle twice. A trim never changes the arc, so a crossing on the arc as drawn comes
+/// first. Among equals the new corner is the one next to the joined end: trimming to the other would cut the element
+/// short, or stretch it across the whole circle.
 Vector3d ChooseCorner(const Hits& hits, const JoinData& join, const ICurve3d& axis, const ICurve3d& otherAxis)
 {
     const bool isMidSpan = join.joinType == JoinPosition::MidSpan;
@@ -103,11 +104,13 @@ Vector3d ChooseCorner(const Hits& hits, const JoinData& join, const ICurve3d& ax
     const JoinPosition joinedEnd = isMidSpan ? join.otherJoinPosition : join.joinType;
     const Vector3d oldCorner = joinedEnd == JoinPosition::End ? joinedCurve.GetEndPoint() : joinedCurve.GetStartPoint();
 
-    const auto isNearer = [&](const auto& opA, const auto& opB) {
-        return Vector3dUtils::Distance(opA->GetPoint(), oldCorner) <
-               Vector3dUtils::Distance(opB->GetPoint(), oldCorner);
+    const auto rank = [&](const Vector3d& point) {
+        return std::pair(!PassesThrough(otherAxis, point), Vector3dUtils::Distance(point, oldCorner));
     };
-    return (*std::min_element(hits.begin(), hits.end(), isNearer))->GetPoint();
+    const auto isBetter = [&](const auto& opA, const auto& opB) {
+        return rank(opA->GetPoint()) < rank(opB->GetPoint());
+    };
+    return (*std::min_element(hits.begin(), hits.end(), isBetter))->GetPoint();
 }
 
 void WriteBack(IDocument& doc, IElement& element, const ICurve3d& axis)

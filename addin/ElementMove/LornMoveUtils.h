@@ -28,7 +28,11 @@ public:
                                     const vexa::Vector3d& move, const vexa::IModelView* pModelView);
 
     /// Slides a straight, joined element sideways by the share of `move` that is across its axis, then trims it
-    /// and its neighbours until they meet again. The joins themselves are cut. Other elements are simply moved.
+    /// and its straight neighbours to where their axes now cross. The joins themselves are cut. Other elements are
+    /// simply moved.
+    ///
+    /// True does not promise that all ends meet: an arc is never changed, and axes that no longer cross when their
+    /// turn to be trimmed comes are left as they are.
     ///
     /// False, with nothing changed, if there is no sideways share or a neighbour cannot follow; only the latter
     /// sets `errorMessage`. Also false, with the work half done, if an element vanishes during the move.

@@ -87,6 +87,28 @@ TEST_F(JoiningMove, MeetsAnArcAtTheCrossingNextToTheCornerAndLeavesTheArcAlone)
     EXPECT_THAT(arc, Runs({4000, 0}, {2000, 0}));
 }
 
+TEST_F(JoiningMove, AtARoundedCornerTheWallEndsOnTheArcAsDrawn)
+{
+    const struct {
+        const char* what;
+        std::vector<Point> arc;
+        Point expectedEnd;
+    } cases[] = {
+        {"both crossings are equally near", {{4000, 0}, {4800, 400}, {5000, 1000}}, {4600, 200}},
+        {"the arc turns back", {{4000, 0}, {3200, 400}, {3000, 1000}}, {3400, 200}},
+        {"the crossing off the arc is nearer",
+         {{4000, 0}, {4280, -40}, {5280, 960}},
+         {4280 + std::sqrt(422400.0), 200}},
+    };
+    for (const auto& [what, arc, expectedEnd] : cases) {
+        SCOPED_TRACE(what);
+        const auto opUndone = IUserTransaction::Create(&doc, L"slide", true);
+        JoinToWall(kEnd, kStart, arc);
+        EXPECT_TRUE(Slide(wall, {0, 200}));
+        EXPECT_THAT(wall, Runs({0, 200}, expectedEnd));
+    }
+}
+
 TEST_F(JoiningMove, ANeighbourThatCannotFollowRefusesTheWholeMove)
 {
     platform.settings.translations[{L"QuarnUiPlatform", L"存在端部连接约束，移动超出范围。"}] = L"Out of range.";
