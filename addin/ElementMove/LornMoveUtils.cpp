@@ -2,6 +2,7 @@
 
 #include "Common/DebugWarn.h"
 #include "ElementMove/ElementTransformationHandler.h"
+#include "ElementMove/Hosts.h"
 #include "vexa/Join.h"
 
 #include <algorithm>
@@ -15,8 +16,9 @@ bool HasHostToMove(IElement* pElement, const std::vector<ElementId>& elementIds)
 {
     WARN_AND_RETURN_UNLESS(pElement, false, L"pElement为空");
 
-    const ElementId hostId = pElement->GetHostElementId();
-    return hostId.IsValid() && std::find(elementIds.begin(), elementIds.end(), hostId) != elementIds.end();
+    return HasHostThat(*pElement, [&](const IElement& host) {
+        return std::find(elementIds.begin(), elementIds.end(), host.GetElementId()) != elementIds.end();
+    });
 }
 
 /// Null if the element is missing or is left to its host.

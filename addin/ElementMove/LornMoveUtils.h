@@ -16,8 +16,8 @@ public:
     LornMoveUtils& operator=(const LornMoveUtils&);
     LornMoveUtils& operator=(LornMoveUtils&&) noexcept;
 
-    /// Cuts the elements' joins and moves them, once for each time they are listed. An element whose host is
-    /// listed too travels with the host; an unknown id is skipped with a debug warning.
+    /// Cuts the elements' joins and moves them, once for each time they are listed. An element that a listed host
+    /// carries, at any depth, travels with that host; an unknown id is skipped with a debug warning.
     static void MoveElements(vexa::IDocument* pDoc, const std::vector<vexa::ElementId>& elementIds,
                              const vexa::Vector3d& move, const vexa::IModelView* pModelView);
 

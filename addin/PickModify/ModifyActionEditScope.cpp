@@ -1,6 +1,7 @@
 // Which elements a drag edits. The drag step and the release both ask here, so they cannot disagree.
 #include "Common/DebugWarn.h"
 #include "Common/Module.h"
+#include "ElementMove/Hosts.h"
 #include "PickModify/LornActionModify.h"
 #include "PickModify/ToolHelpers.h"
 
@@ -20,20 +21,11 @@ bool FollowsDrag(const IElement& element)
            !pInformation->IsExcludedFromOrdinaryMove();
 }
 
-const IElement* HostOf(const IDocument& doc, const IElement& element)
-{
-    const ElementId hostId = element.GetHostElementId();
-    return hostId.IsValid() ? doc.GetElement(hostId) : nullptr;
-}
-
 /// A host that is dragged but stays put carries nothing.
-bool IsCarriedByHost(const IDocument& doc, const IElement& element, const IdSet& draggedIds)
+bool IsCarriedByHost(const IElement& element, const IdSet& draggedIds)
 {
-    for (const IElement* pHost = HostOf(doc, element); pHost; pHost = HostOf(doc, *pHost)) {
-        if (draggedIds.count(pHost->GetElementId()) != 0 && FollowsDrag(*pHost))
-            return true;
-    }
-    return false;
+    return tesk::HasHostThat(
+        element, [&](const IElement& host) { return draggedIds.count(host.GetElementId()) != 0 && FollowsDrag(host); });
 }
 
 } // namespace
@@ -49,7 +41,7 @@ std::vector<ElementId> LornActionModify::ElementsToEdit(const IDocument& doc)
             ids.push_back(id);
     }
 
-    const auto isCarried = [&](const ElementId& id) { return IsCarriedByHost(doc, *doc.GetElement(id), draggedIds); };
+    const auto isCarried = [&](const ElementId& id) { return IsCarriedByHost(*doc.GetElement(id), draggedIds); };
     ids.erase(std::remove_if(ids.begin(), ids.end(), isCarried), ids.end());
     return ids;
 }

@@ -88,6 +88,16 @@ TEST_F(Move, LeavesAHostedElementToItsHostOnlyIfThatIsListed)
     EXPECT_THAT(wall, Runs({0, 500}, {6000, 500}));
 }
 
+TEST_F(Move, WhatAListedHostCarriesAtSecondHandMovesOnce)
+{
+    Element& knob = AddLine(L"knob", {2100, 0}, {2150, 0});
+    door.Host(knob);
+    LornMoveUtils::MoveElements(&doc, {wall.GetElementId(), knob.GetElementId()}, north, &view);
+    EXPECT_THAT(knob, Runs({2100, 500}, {2150, 500}));
+    LornMoveUtils::MoveElementsForcely(&doc, {knob.GetElementId(), wall.GetElementId()}, north, &view);
+    EXPECT_THAT(knob, Runs({2100, 1000}, {2150, 1000}));
+}
+
 TEST_F(Move, SkipsAnUnknownIdAndRepeatsARepeatedOne)
 {
     LornMoveUtils::MoveElements(&doc, {wall.GetElementId(), ElementId(99), wall.GetElementId()}, north, nullptr);
