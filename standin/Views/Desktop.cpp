@@ -12,6 +12,18 @@ View& Desktop::OpenView(UiDocument& document, const Viewpoint& viewpoint)
     return view;
 }
 
+void Desktop::SetCurrentView(View& view)
+{
+    if (m_pCurrentView && &m_pCurrentView->Owner() != &view.Owner()) {
+        Platform& platform = ThePlatform();
+        platform.selection.Clear(&m_pCurrentView->Model());
+        platform.highlights.Clear();
+        platform.preHighlights.Clear();
+        platform.candidates.Clear();
+    }
+    m_pCurrentView = &view;
+}
+
 IUiDocument* Desktop::GetCurrentUiDocument() const
 {
     return GetCurrentUiView() ? &m_pCurrentView->Owner() : nullptr;

@@ -13,7 +13,8 @@ public:
 
     /// Null while no view is open.
     View* CurrentView() const { return m_pCurrentView; }
-    void SetCurrentView(View& view) { m_pCurrentView = &view; }
+    /// Leaving a document empties the selection and the pick lists, whose ids would name other elements in the next.
+    void SetCurrentView(View& view);
 
     vexa::IUiDocument* GetCurrentUiDocument() const override;
     vexa::IUiView* GetCurrentUiView() const override;

@@ -106,6 +106,25 @@ TEST_F(StandIn, LinesAndArcsIntersectInEveryPairing)
     EXPECT_FALSE(arc({0, 0}, {1, 1}, {2, 2}));
 }
 
+TEST_F(StandIn, OnlyASwitchToAnotherDocumentEmptiesTheLists)
+{
+    const Element& wall = AddLine(L"wall", {0, 0}, {1000, 0});
+    Select(wall);
+    HoverGroup({&wall});
+    for (ReferenceList* pList : {&platform.highlights, &platform.preHighlights})
+        pList->AddGraphicsNodeReferences(platform.candidates.GetCurrentPick()->GetGraphicsNodeReferences());
+    const auto sizes = [&] {
+        return std::vector<Int64>{platform.selection.GetCount(), platform.candidates.GetCount(),
+                                  static_cast<Int64>(platform.highlights.GetGraphicsNodeReferences().size()),
+                                  static_cast<Int64>(platform.preHighlights.GetGraphicsNodeReferences().size())};
+    };
+
+    input.SwitchTo(platform.desktop.OpenView(view.Owner(), Viewpoint::Elevation()));
+    EXPECT_THAT(sizes(), testing::Each(1));
+    input.SwitchTo(platform.desktop.OpenView(platform.desktop.OpenDocument(), Viewpoint::Plan()));
+    EXPECT_THAT(sizes(), testing::Each(0));
+}
+
 TEST_F(StandIn, AnActionOutlivesTheHandlerThatEndsIt)
 {
     struct Quitter final : ActionBase {
