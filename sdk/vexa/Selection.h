@@ -1,5 +1,5 @@
-// Four process-wide lists. They copy what they are given, redraw nothing, leave each other alone, and may hold
-// references to elements that are gone.
+// Four process-wide lists. They copy what they are given, which may be their own contents. They redraw nothing, leave
+// each other alone, and may hold references to elements that are gone.
 #pragma once
 
 #include "vexa/Pick.h"

@@ -4,6 +4,19 @@
 using namespace vexa;
 using namespace standin;
 
+namespace {
+
+/// A list may be given its own contents, so it copies them before it changes.
+template <class References>
+ReferenceVector CopyOf(const References& references)
+{
+    ReferenceVector copy;
+    OwnerPtrContainerUtil::AppendClonesToVector(copy, references);
+    return copy;
+}
+
+} // namespace
+
 bool Selection::Contains(ElementId id) const
 {
     if (m_references.empty())
@@ -30,19 +43,21 @@ void Selection::AddGroupGraphicsNodeReference(IDocument* pDoc, const ReferenceSe
 
 void Selection::DeleteGroupGraphicsNodeReference(IDocument*, const ReferenceSet& group)
 {
-    for (const auto& opReference : group)
+    for (const auto& opReference : CopyOf(group))
         m_references.erase(opReference);
 }
 
-void Selection::ReplaceGroupGraphicsNodeReference(IDocument* pDoc, const ReferenceSet& group)
+void Selection::ReplaceGroupGraphicsNodeReference(IDocument*, const ReferenceSet& group)
 {
-    Clear(pDoc);
-    AddGroupGraphicsNodeReference(pDoc, group);
+    ReferenceSet replacement;
+    for (const auto& opReference : group)
+        OwnerPtrContainerUtil::InsertCloneIntoSet(replacement, *opReference);
+    m_references = std::move(replacement);
 }
 
 void Selection::ApplyCtrlShiftGroup(IDocument* pDoc, const ReferenceSet& group)
 {
-    for (const auto& opReference : group) {
+    for (const auto& opReference : CopyOf(group)) {
         if (m_references.erase(opReference) == 0)
             AddGraphicsNodeReference(pDoc, *opReference);
     }
@@ -50,13 +65,13 @@ void Selection::ApplyCtrlShiftGroup(IDocument* pDoc, const ReferenceSet& group)
 
 void ReferenceList::AddGraphicsNodeReferences(const ReferenceVector& references)
 {
-    OwnerPtrContainerUtil::AppendClonesToVector(m_references, references);
+    for (auto& opReference : CopyOf(references))
+        m_references.push_back(std::move(opReference));
 }
 
 void ReferenceList::SetGraphicsNodeReferences(const ReferenceVector& references)
 {
-    Clear();
-    AddGraphicsNodeReferences(references);
+    m_references = CopyOf(references);
 }
 
 const OwnerPtr<IPick>& PickCandidates::GetCurrentPick() const

@@ -125,6 +125,31 @@ TEST_F(StandIn, OnlyASwitchToAnotherDocumentEmptiesTheLists)
     EXPECT_THAT(sizes(), testing::Each(0));
 }
 
+TEST_F(StandIn, TheListsAcceptTheirOwnContents)
+{
+    const Element& a = AddLine(L"a", {0, 0}, {1000, 0});
+    const Element& b = AddLine(L"b", {0, 500}, {1000, 500});
+    const std::pair<void (ISelection::*)(IDocument*, const ReferenceSet&), const wchar_t*> cases[] = {
+        {&ISelection::AddGroupGraphicsNodeReference, L"a b"},
+        {&ISelection::ReplaceGroupGraphicsNodeReference, L"a b"},
+        {&ISelection::DeleteGroupGraphicsNodeReference, L""},
+        {&ISelection::ApplyCtrlShiftGroup, L""},
+    };
+    for (const auto& [operation, expected] : cases) {
+        Select(a);
+        Select(b);
+        (platform.selection.*operation)(&doc, platform.selection.GetGraphicsNodeReferences());
+        EXPECT_EQ(Selected(), expected);
+    }
+
+    HoverGroup({&a, &b});
+    ReferenceList& list = platform.preHighlights;
+    list.SetGraphicsNodeReferences(platform.candidates.GetCurrentPick()->GetGraphicsNodeReferences());
+    list.SetGraphicsNodeReferences(list.GetGraphicsNodeReferences());
+    list.AddGraphicsNodeReferences(list.GetGraphicsNodeReferences());
+    EXPECT_EQ(PreHighlighted(), L"a b a b");
+}
+
 TEST_F(StandIn, AnActionOutlivesTheHandlerThatEndsIt)
 {
     struct Quitter final : ActionBase {
