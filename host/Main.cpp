@@ -7,6 +7,7 @@
 #include "vexa/Command.h"
 
 #include <QString>
+#include <csignal>
 #include <iostream>
 
 using namespace host;
@@ -63,6 +64,8 @@ void Run(const std::string& libraryPath, const std::string& scriptPath)
             Play(event, addin, reporter);
     }
     reporter.Report("(unload)");
+    if (!std::cout.flush())
+        throw std::runtime_error("standard output: cannot be written");
 }
 
 } // namespace
@@ -74,6 +77,7 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
 
+    std::signal(SIGPIPE, SIG_IGN); // A reader that has gone is reported like any other failure to write.
     qInstallMessageHandler(WriteLogLine);
     try {
         Run(argv[1], argv[2]);

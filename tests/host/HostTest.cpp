@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <unistd.h>
 
 using testing::HasSubstr;
 using testing::Not;
@@ -13,10 +14,11 @@ struct Outcome {
     std::string text;
 };
 
-Outcome RunHost(const std::string& input, const std::string& file = "-", const std::string& library = ADDIN_PATH)
+Outcome RunHost(const std::string& input, const std::string& file = "-", const std::string& library = ADDIN_PATH,
+                const std::string& redirection = "")
 {
     const std::string command =
-        "printf '" + input + "' | LC_ALL=C '" HOST_PATH "' '" + library + "' '" + file + "' 2>&1";
+        "printf '" + input + "' | LC_ALL=C '" HOST_PATH "' '" + library + "' '" + file + "' 2>&1 " + redirection;
     std::FILE* pPipe = popen(command.c_str(), "r");
     std::string text;
     for (int character = 0; (character = std::fgetc(pPipe)) != EOF;)
@@ -76,4 +78,19 @@ TEST(Host, SaysWhyAFileOrALibraryCannotBeRead)
         EXPECT_FALSE(outcome.succeeded);
         EXPECT_THAT(outcome.text, HasSubstr(message));
     }
+}
+
+TEST(Host, FailsWithAMessageIfItCannotWriteItsOutput)
+{
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    close(pipeEnds[0]);
+    const std::string pipeWithoutReader = "> /dev/fd/" + std::to_string(pipeEnds[1]);
+
+    for (const std::string& redirection : {std::string("> /dev/full"), std::string(">&-"), pipeWithoutReader}) {
+        const Outcome outcome = RunHost("show", "-", ADDIN_PATH, redirection);
+        EXPECT_FALSE(outcome.succeeded) << redirection;
+        EXPECT_EQ(outcome.text, "standard output: cannot be written\n") << redirection;
+    }
+    close(pipeEnds[1]);
 }
