@@ -87,7 +87,7 @@ public:
 private:
     struct Added {};
     struct Reshaped {
-        std::array<Vector3d, 3> pointsBefore;
+        std::array<Vector3d, Element::kMostPoints> pointsBefore;
     };
     /// Keeps the element alive, so that pointers to it are good again after a rollback.
     using Deleted = std::unique_ptr<Element>;

@@ -4,6 +4,8 @@
 #include "Model/Document.h"
 #include "Services/Availability.h"
 
+#include <stdexcept>
+
 using namespace vexa;
 
 namespace standin {
@@ -31,6 +33,8 @@ private:
 Element::Element(std::wstring name, std::vector<Vector3d> points, Role role)
     : m_role(role), m_points(std::move(points)), m_name(std::move(name)), m_category(kGeneralCategory)
 {
+    if (m_points.size() > kMostPoints)
+        throw std::invalid_argument("an element is placed by at most three points");
 }
 
 Outline Element::GetOutline() const

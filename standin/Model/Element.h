@@ -42,6 +42,9 @@ class VEXA_EXPORT Element : public virtual vexa::IElement,
                             public vexa::IElementJoinHolder,
                             public vexa::ICommandBehavior {
 public:
+    static constexpr size_t kMostPoints = 3;
+
+    /// Throws std::invalid_argument for too many points.
     explicit Element(std::wstring name, std::vector<Vector3d> points = {}, Role role = Role::Content);
 
     Role GetRole() const { return m_role; }

@@ -35,6 +35,12 @@ TEST_F(StandIn, RollbackRestoresPositionsJoinsAndDeletedElements)
     EXPECT_LT(overlayId, doc.Add(L"later").GetElementId());
 }
 
+TEST_F(StandIn, AnElementWithMorePointsThanARollbackRestoresIsRefused)
+{
+    EXPECT_THROW(doc.Add(L"polyline", std::vector<Vector3d>(4)), std::invalid_argument);
+    EXPECT_THAT(doc.All(), IsEmpty());
+}
+
 TEST_F(StandIn, TheSpatialIndexKeepsUpWithEveryKindOfChange)
 {
     std::mt19937 random(7);
