@@ -20,10 +20,10 @@ Outline OutlineOf(const std::vector<Vector3d>& points);
 Vector3d MidPoint(const Outline& outline);
 
 /// The point's place in the frame's plane, as seen square on.
-Vector2d Flatten(const vexa::Coordinate3d& frame, const Vector3d& point);
+VEXA_EXPORT Vector2d Flatten(const vexa::Coordinate3d& frame, const Vector3d& point);
 
 /// The point of the outline that appears nearest to the frame's origin.
-Vector3d NearestPoint(const Outline& outline, const vexa::Coordinate3d& frame);
+VEXA_EXPORT Vector3d NearestPoint(const Outline& outline, const vexa::Coordinate3d& frame);
 
 // The rectangle is centred on the frame's origin.
 bool LiesInside(const Outline& outline, const vexa::Coordinate3d& frame, const Vector2d& halfSize);
