@@ -21,7 +21,8 @@ public:
     LornActionModify();
     ~LornActionModify() override;
 
-    /// Replaces the pick filter, so call SetPickFilter afterwards.
+    /// Installs the tool's own pick filter, so one that a command has set with SetPickFilter is discarded.
+    /// To change what is picked or snapped to, use a pick post-process handler or the snap filters.
     void InitAction(IUiView* pView) override;
     void ActionCancelled() override;
     bool OnLButtonDown(IUiView* pView, const Vector3d& pos) override;
@@ -44,7 +45,7 @@ public:
     void SetFilterForRemoteSnap(OwnerPtr<IPickFilter> opFilter);
     IPickFilter* GetFilterForLocalSnap();
     IPickFilter* GetFilterForRemoteSnap();
-    /// False for an empty pointer.
+    /// The handler may rework what a hover or a click has picked; a rectangle bypasses it. False for an empty pointer.
     bool AddPickPostProcessEventHandler(OwnerPtr<IPickEventHandler> opHandler);
 
 protected:

@@ -21,6 +21,7 @@ public:
     /// Runs inside the move's transaction, before the commit. `pLastSnap` may be null.
     virtual bool ProcessPostModify(const IUiView* pView, const std::vector<ElementId>& movedIds,
                                    const ISnapCandidates* pLastSnap) = 0;
+    // The modify tool never calls these two: it handles the keys itself.
     virtual bool OnKeyDown(IUiView* pView, int key) = 0;
     virtual bool OnKeyUp(IUiView* pView, int key) = 0;
     /// Empty for no menu.
