@@ -1,4 +1,5 @@
-// An add-in built on QuarnUiPlatform: its tool drags only along the axes, and columns stay on a grid.
+// An add-in built on QuarnUiPlatform: its tool drags elements only along the axes, and columns move in grid steps.
+// Grips are not constrained.
 #include "Commands/LornCommandBase.h"
 #include "ElementMove/ElementTransformationHandler.h"
 #include "PickModify/LornActionModify.h"
@@ -29,7 +30,7 @@ class ColumnHandler : public tesk::ElementTransformationHandler {
     }
 };
 
-/// Keeps only the longer side of a drag.
+/// Keeps only the longer side of an element's drag.
 class OrthoBehavior : public LornModifyElementsBehavior {
     bool ModifyElement(const IUiView* pView, const ElementId& id, const Vector3d& origin, const Vector3d& by) override
     {
