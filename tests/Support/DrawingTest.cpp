@@ -24,6 +24,8 @@ public:
     {
     }
 
+    bool IsVisible() const override { return m_spy.isVisible; }
+
     OwnerPtr<IAction> ExecuteCommand(const CommandParameters& parameters) override
     {
         m_spy.runs.push_back(parameters);

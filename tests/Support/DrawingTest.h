@@ -58,6 +58,7 @@ public:
     ~CommandSpy() { ICommandManager::Get()->UnRegisterCommand(m_id); }
 
     std::vector<CommandParameters> runs;
+    bool isVisible = true;
 
 private:
     std::wstring m_id;

@@ -67,7 +67,7 @@ TEST_F(Load, AnEmptyPointerFromTheAddinIsHarmlessAfterTheUnload)
     EXPECT_EQ(opReleased.ReleaseOwnership(), nullptr);
 }
 
-TEST_F(Load, TheDeleteKeyWarnsIfItsCommandIsGone)
+TEST_F(Load, TheDeleteKeyWarnsIfItsCommandIsGoneAndLeavesAHiddenOneAlone)
 {
     const host::AddinLibrary addin(ADDIN_PATH);
     ICommandManager::Get()->RunCommand(L"ruxaModifyCmd");
@@ -75,4 +75,11 @@ TEST_F(Load, TheDeleteKeyWarnsIfItsCommandIsGone)
 
     EXPECT_FALSE(input.Type(KeyCode::kDelete));
     EXPECT_THAT(TakeWarnings(), ElementsAre(L"lornDeleteSelectionCmd对应的命令为空。"));
+
+    CommandSpy replacement(L"lornDeleteSelectionCmd");
+    for (const bool isVisible : {false, true}) {
+        replacement.isVisible = isVisible;
+        input.Type(KeyCode::kDelete);
+        EXPECT_EQ(replacement.runs.size(), isVisible ? 1U : 0U);
+    }
 }

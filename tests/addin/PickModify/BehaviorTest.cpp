@@ -21,6 +21,10 @@ TEST_F(Behavior, TheRibbonShowsTheModifyPageWhileSomethingIsSelected)
         EXPECT_EQ(page, modifyPage);
         Click(nowhere);
         EXPECT_EQ(page, L"viewPage");
+
+        Click({1000, 0});
+        input.Type(KeyCode::kEscape);
+        EXPECT_EQ(page, L"viewPage");
     }
 }
 

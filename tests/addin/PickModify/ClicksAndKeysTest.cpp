@@ -147,6 +147,10 @@ TEST_F(ClicksAndKeys, TheCursorShowsWhatAModifierWouldDoUntilAKeyGoesUp)
 {
     input.Press(Button::Shift);
     EXPECT_EQ(screen.cursor, CursorType{19});
+    input.Release(Button::Shift);
+    EXPECT_EQ(screen.cursor, CursorType{0});
+
+    input.Press(Button::Shift);
     input.Press(Button::Ctrl);
     EXPECT_EQ(screen.cursor, CursorType{20});
     input.Release(Button::Shift);

@@ -1,6 +1,7 @@
 #include "PickModify/LornPickActionBase.h"
 #include "Support/DrawingTest.h"
 
+#include "Graphics/Shapes.h"
 #include "Model/Categories.h"
 
 namespace {
@@ -105,6 +106,14 @@ TEST_F(Pick, HoverObeysTheActionsSettings)
     EXPECT_EQ(hovered(onB), L"");
 }
 
+TEST_F(Pick, ANewToolStartsWithoutTheOldOnesHover)
+{
+    MoveTo(onA);
+    Start<LornPickActionBase>();
+    EXPECT_EQ(PreHighlighted(), L"");
+    EXPECT_EQ(platform.candidates.GetCount(), 0);
+}
+
 TEST_F(Pick, TabCyclesTheCandidatesBothWaysAndAClickTakesTheCurrentOne)
 {
     MoveTo({0, 0});
@@ -162,9 +171,30 @@ TEST_F(Pick, WhatAnEditModeRefusesCanBeDeselectedAndIsOnlySelectedInAGroup)
     }
 
     const EditMode editing(b);
+    Click(onC);
+    EXPECT_EQ(Selected(), L"c") << "what it allows is selected as ever";
     HoverGroup({&b, &c});
     ClickWith({});
     EXPECT_EQ(Selected(), L"b c");
+}
+
+TEST_F(Pick, ADerivedActionCanKeepASelectionOfItsOwn)
+{
+    struct Collector final : LornPickActionBase {
+        void AddToSelection(IDocument*, const IGraphicsNodeReference& reference) override
+        {
+            collected.push_back(reference.GetElementId());
+        }
+        bool IsSelectionEmpty() override { return collected.empty(); }
+
+        std::vector<ElementId> collected;
+    };
+    const Collector& collector = Start<Collector>();
+
+    Drag(onA, {-500, 500});
+    EXPECT_THAT(collector.collected, ElementsAre(a.GetElementId()));
+    EXPECT_EQ(Selected(), L"");
+    EXPECT_THAT(doc.All<GraphicsElement>(), IsEmpty()) << "with something collected, a drag is no rectangle";
 }
 
 TEST_F(Pick, PressingAGripOrAnAuxiliaryElementLeavesTheSelectionAlone)
