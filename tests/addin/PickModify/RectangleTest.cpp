@@ -38,6 +38,27 @@ TEST_F(Rectangle, RightwardItTakesWhatIsInsideAndLeftwardAlsoWhatItCrosses)
     EXPECT_EQ(Selected(), L"") << "straight up counts as rightward";
 }
 
+TEST_F(Rectangle, TakesItsDirectionFromTheScreen)
+{
+    view.viewpoint.up = {0, -1, 0}; // Now the model's x runs leftward.
+    Drag(left, right);
+    EXPECT_EQ(Selected(), L"inside crossing");
+    Drag(right, left);
+    EXPECT_EQ(Selected(), L"inside");
+}
+
+TEST_F(Rectangle, ObeysTheHighlightOnlySettingAndTheViewsScope)
+{
+    inside.isHighlightOnly = true;
+    Drag(right, left);
+    EXPECT_EQ(Selected(), L"crossing");
+
+    tool.SetIsPickingHighlightOnlyGraphicsNodeAllowed(true);
+    view.pickScope = {&inside};
+    Drag(right, left);
+    EXPECT_EQ(Selected(), L"inside");
+}
+
 TEST_F(Rectangle, WorksInAnElevation)
 {
     AddLine(L"high", {200, 70000, 2200}, {800, -70000, 2800});
