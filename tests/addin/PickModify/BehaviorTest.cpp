@@ -45,6 +45,52 @@ TEST_F(Behavior, WithNoPageShowingThereIsNoneToReturnTo)
     EXPECT_EQ(page, L"lornModifyPage");
 }
 
+TEST_F(Behavior, IsGivenThePressOnTheWorkPlaneAsOriginAndForASnappedGripItsPosition)
+{
+    struct OriginSpy final : ShadowBehavior {
+        bool ModifyElement(const IUiView*, const ElementId&, const Vector3d& origin, const Vector3d&) override
+        {
+            origins.push_back(origin);
+            return true;
+        }
+        bool ModifyGripPoint(const IUiView* pView, const ElementId& id, const Vector3d& origin,
+                             const Vector3d& by) override
+        {
+            return ModifyElement(pView, id, origin, by);
+        }
+
+        std::vector<Vector3d> origins;
+    };
+    auto* pSpy = new OriginSpy;
+    tool.SetModifyElementsBehavior(WrapInOwnerPtr(pSpy));
+
+    const Point corner(6000, 4000);
+    const struct {
+        const char* what;
+        bool usesShadows;
+        Point from;
+        Point to;
+        Point origin;
+    } cases[] = {
+        {"a snapped element", false, {2000, 2020, 700}, corner, {2000, 2020}},
+        {"its snapped shadow", true, {2000, 2020, 700}, corner, {2000, 2020}},
+        {"a free grip", false, {5020, 2010, 700}, {5020, 3000}, {5020, 2010}},
+        {"a snapped grip", false, {5020, 2010, 700}, corner, {5000, 2000}},
+    };
+    for (const auto& row : cases) {
+        pSpy->wantsShadow = [&](const Element&) { return row.usesShadows; };
+        Drag(row.from, row.to);
+        EXPECT_THAT(std::exchange(pSpy->origins, {}), ElementsAre(IsAt(row.origin))) << row.what;
+    }
+
+    // A selected grip goes along with a shadow drag, at each step and again at the release.
+    pSpy->wantsShadow = [](const Element&) { return true; };
+    Select(doc.GripOf(beam, 1));
+    BeginDragOfSelection({2000, 2020}, {2000, 3000});
+    Release();
+    EXPECT_THAT(pSpy->origins, testing::AllOf(testing::SizeIs(3), testing::Each(IsAt({2000, 2020}))));
+}
+
 TEST_F(Behavior, RefusesInSilenceWhatMustNotMove)
 {
     wall.isMovable = false;

@@ -308,6 +308,14 @@ TEST_F(Dragging, ACancelRollsBackAndOnlyThenDropsTheSelection)
     ExpectNothingChanged();
 }
 
+TEST_F(Dragging, ACancelMarksTheToolAsCancelledEvenWhereItsBaseCannot)
+{
+    const Without without(Service::ViewManager);
+    platform.actions.CancelAll();
+    EXPECT_THAT(Take(Topic::Finish), ElementsAre(L"2"));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(L"IUiDocumentViewManager::Get() 返回空指针"));
+}
+
 TEST_F(Dragging, AFailedProjectionSendsNothingTowardTheOrigin)
 {
     const Plane facing = view.workPlane;

@@ -67,6 +67,17 @@ TEST_F(GripDrag, NeverMakesAnElementShorterThanTheSmallestModelSize)
     }
 }
 
+TEST_F(GripDrag, ACorrectionKeepsTheVerticalShareOfTheMove)
+{
+    beam.MoveBy({0, 0, 3000});
+    input.SwitchTo(platform.desktop.OpenView(view.Owner(), Viewpoint::Elevation()));
+    Start<LornActionModify>();
+
+    Click({2000, 0, 3000});
+    Drag({5000, 0, 3000}, {1000.3, 0, 3500});
+    EXPECT_THAT(beam, Runs({1000, 2000, 3000}, {1001, 2000, 3500}));
+}
+
 TEST_F(GripDrag, ACorrectionBackToTheStartEditsNothing)
 {
     const Element& stub = AddLine(L"stub", {0, 3000}, {1, 3000});
