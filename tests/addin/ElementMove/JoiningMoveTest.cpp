@@ -47,6 +47,21 @@ TEST_F(JoiningMove, ASquareCornerFollowsTheSidewaysShare)
     EXPECT_EQ(message, L"as before");
 }
 
+TEST_F(JoiningMove, ANeighbourIsUpdatedOnceItIsTrimmed)
+{
+    struct Neighbour final : Element {
+        using Element::Element;
+        void UpdateAfterChange() override { startsAtUpdate.push_back(GetPoint(0)); }
+
+        std::vector<Vector3d> startsAtUpdate;
+    };
+    auto& side = AddLine<Neighbour>(L"side", {4000, 0}, {4000, 3000});
+    doc.Join(wall, kEnd, side, kStart);
+
+    EXPECT_TRUE(Slide(wall, {0, 500}));
+    EXPECT_THAT(side.startsAtUpdate, ElementsAre(IsAt({4000, 500})));
+}
+
 TEST_F(JoiningMove, SkewCornersAtBothEndsLengthenOrShortenTheWall)
 {
     const Element& left = JoinToWall(kStart, kEnd, {{-2000, 2000}, {0, 0}});
@@ -62,7 +77,7 @@ TEST_F(JoiningMove, TheStemOfATFollowsItsBar)
 {
     const Element& stem = JoinToWall(kMidSpan, kStart, {{1000, 0}, {2000, 2000}});
 
-    EXPECT_TRUE(Slide(wall, {0, 1000}));
+    EXPECT_TRUE(Slide(wall, {3000, 1000})) << "only the whole move would take the bar off the stem";
     EXPECT_THAT(wall, Runs({0, 1000}, {4000, 1000}));
     EXPECT_THAT(stem, Runs({1500, 1000}, {2000, 2000}));
 }
@@ -123,10 +138,12 @@ TEST_F(JoiningMove, ANeighbourThatCannotFollowRefusesTheWholeMove)
 
 TEST_F(JoiningMove, ACornerJustBeyondANeighboursFarEndDoesNotReverseIt)
 {
-    const Element& side = JoinToWall(kEnd, kEnd, {{4000, 1000}, {4000, 0}});
+    const Element& arriving = JoinToWall(kEnd, kEnd, {{4000, 1000}, {4000, 0}});
+    const Element& leaving = JoinToWall(kStart, kStart, {{0, 0}, {0, 1000}});
 
     EXPECT_TRUE(Slide(wall, {0, 1000 + Constants::DISTANCE_ITERATION_EPS / 2}));
-    EXPECT_GE(side.GetPoint(0).Y(), side.GetPoint(1).Y());
+    EXPECT_GE(arriving.GetPoint(0).Y(), arriving.GetPoint(1).Y());
+    EXPECT_LE(leaving.GetPoint(0).Y(), leaving.GetPoint(1).Y());
 }
 
 TEST_F(JoiningMove, IsRefusedWithoutASidewaysShare)
