@@ -7,12 +7,14 @@ using namespace standin;
 
 namespace vexa {
 
-// The stand-in's elements know their dependents themselves, so a context has nothing to carry.
+// The stand-in's elements know their dependents themselves, so a context has nothing to carry. What it was made for
+// is only noted.
 OwnerPtr<IElementDeletionContext>
-IElementDeletionContext::CreateElementDeletionContext(IDocument*, const std::set<ElementId>&,
+IElementDeletionContext::CreateElementDeletionContext(IDocument* pDoc, const std::set<ElementId>& requested,
                                                       const std::set<ElementId>&, const std::set<ElementId>&,
                                                       const std::map<ElementId, std::set<ElementId>>&)
 {
+    ModelOf(pDoc).requestedForDeletion = requested;
     return Offer(Service::DeletionContext, WrapInOwnerPtr(new IElementDeletionContext));
 }
 

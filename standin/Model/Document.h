@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <variant>
 
 namespace standin {
@@ -83,6 +84,8 @@ public:
     Locator locator{*this};
     /// Hears of each element that is reported as changed.
     std::function<void(ElementId)> onChanged;
+    /// What the latest deletion context was made for.
+    std::set<ElementId> requestedForDeletion;
 
 private:
     struct Added {};

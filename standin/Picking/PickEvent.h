@@ -4,7 +4,7 @@
 
 namespace standin {
 
-class PickEvent final : public vexa::IPickEvent {
+class VEXA_EXPORT PickEvent final : public vexa::IPickEvent {
 public:
     void AddHandler(vexa::IPickEventHandler* pHandler) override { m_handlers.push_back(pHandler); }
 

@@ -3,6 +3,7 @@
 #include "Commands/QuarnModifyCmd.h"
 #include "Commands/ZuPickProfileCurveFirstEventHandler.h"
 #include "PickModify/LornActionModify.h"
+#include "Picking/PickEvent.h"
 #include "Support/DrawingTest.h"
 
 namespace {
@@ -47,6 +48,17 @@ TEST_F(Commands, TheModifyCommandMakesTheToolTheDefaultOfEveryView)
     EXPECT_EQ(platform.actions.Top(), nullptr);
     Drag({0, 0, 1000}, {500, 0, 1000});
     EXPECT_THAT(post, Runs({500, 0, 0}, {500, 0, 2500}));
+}
+
+TEST_F(Commands, TheModifyCommandGivesTheToolItsPickHandler)
+{
+    ASSERT_TRUE(ICommandManager::Get()->RunCommand(L"ruxaModifyCmd"));
+    const auto& tool = dynamic_cast<LornActionModify&>(*platform.actions.Top());
+
+    // The handler changes no pick. It shows itself only by missing a document.
+    OwnerPtr<IPickResult> opResult;
+    dynamic_cast<PickEvent&>(*tool.GetPickPostProcessEvent()).Fire(nullptr, {}, opResult);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(L"pDoc为空"));
 }
 
 TEST_F(Commands, NoDefaultIsSetWithoutADocumentAWindowOrAManager)

@@ -59,6 +59,7 @@ TEST_F(DeleteSelection, TellsTheCoreOfEachElementOnceAndDeletesThemInOneTransact
     };
 
     Delete();
+    EXPECT_THAT(doc.requestedForDeletion, ElementsAre(wallId, beamId));
     EXPECT_THAT(doc.All<Element>(),
                 testing::Each(testing::AnyOf(&side, testing::Property(&Element::GetRole, Role::Handle))));
     EXPECT_TRUE(platform.selection.IsEmpty() && platform.highlights.GetGraphicsNodeReferences().empty());
