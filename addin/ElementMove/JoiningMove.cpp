@@ -94,9 +94,9 @@ bool CanMoveWithJoining(IElement* pElement, const Vector3d& move, const std::vec
     return true;
 }
 
-/// An axis can cross an arc's circle twice. A trim never changes the arc, so a crossing on the arc as drawn comes
-/// first. Among equals the new corner is the one next to the joined end: trimming to the other would cut the element
-/// short, or stretch it across the whole circle.
+/// An axis can cross an arc's circle twice. The new corner is the crossing next to the old one: trimming to the other
+/// would cut the element short, or stretch it across the whole circle. A rounded corner lies about midway between the
+/// two, so there the crossing on the arc as drawn comes first, for a trim never changes the arc.
 Vector3d ChooseCorner(const Hits& hits, const JoinData& join, const ICurve3d& axis, const ICurve3d& otherAxis)
 {
     const bool isMidSpan = join.joinType == JoinPosition::MidSpan;
@@ -104,8 +104,13 @@ Vector3d ChooseCorner(const Hits& hits, const JoinData& join, const ICurve3d& ax
     const JoinPosition joinedEnd = isMidSpan ? join.otherJoinPosition : join.joinType;
     const Vector3d oldCorner = joinedEnd == JoinPosition::End ? joinedCurve.GetEndPoint() : joinedCurve.GetStartPoint();
 
+    const auto distanceTo = [&](const Vector3d& point) { return Vector3dUtils::Distance(point, oldCorner); };
+    const Vector3d first = hits.front()->GetPoint();
+    const Vector3d last = hits.back()->GetPoint();
+    const bool isRounded = distanceTo((first + last) / 2.0) < std::min(distanceTo(first), distanceTo(last));
+
     const auto rank = [&](const Vector3d& point) {
-        return std::pair(!PassesThrough(otherAxis, point), Vector3dUtils::Distance(point, oldCorner));
+        return std::pair(isRounded && !PassesThrough(otherAxis, point), distanceTo(point));
     };
     const auto isBetter = [&](const auto& opA, const auto& opB) {
         return rank(opA->GetPoint()) < rank(opB->GetPoint());

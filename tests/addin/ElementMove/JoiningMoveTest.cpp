@@ -124,6 +124,15 @@ TEST_F(JoiningMove, AtARoundedCornerTheWallEndsOnTheArcAsDrawn)
     }
 }
 
+TEST_F(JoiningMove, AtASharpCornerTheWallKeepsToItsOwnSideOfTheCircle)
+{
+    // A round room of radius 1000 about (4800, -600). Only the far crossing is on the arc as drawn.
+    JoinToWall(kEnd, kStart, {{4000, 0}, {5800, -600}, {4000, -1200}});
+
+    EXPECT_TRUE(Slide(wall, {0, -10}));
+    EXPECT_THAT(wall, Runs({0, -10}, {4800 - std::sqrt(1000.0 * 1000 - 590 * 590), -10}));
+}
+
 TEST_F(JoiningMove, ANeighbourThatCannotFollowRefusesTheWholeMove)
 {
     platform.settings.translations[{L"QuarnUiPlatform", L"存在端部连接约束，移动超出范围。"}] = L"Out of range.";
