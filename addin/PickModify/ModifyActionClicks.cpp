@@ -108,8 +108,8 @@ OwnerPtr<IMenuItemContainerDefinition> LornActionModify::PrepareContextMenu(IUiV
         return nullptr;
     }
 
+    RenewStaleCandidates(pView); // While the drag still lasts, so that the menu is for what was pressed.
     CallOffDrag();
-    RenewStaleCandidates(pView);
     auto opMenu = m_opModifyElementsBehavior ? m_opModifyElementsBehavior->PrepareContextMenu(pView) : nullptr;
     UpdateView();
     return opMenu;

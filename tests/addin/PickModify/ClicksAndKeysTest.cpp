@@ -109,6 +109,15 @@ TEST_F(ClicksAndKeys, TheMenuIsThatOfTheHoveredElementOrElseOfTheSelection)
     EXPECT_THAT(screen.menu->items, Contains(L"Move selection"));
 }
 
+TEST_F(ClicksAndKeys, AMenuOpenedInMidDragIsThatOfTheDraggedElement)
+{
+    BeginDrag({2000, 2000}, {5990, 3000});
+    RightClick({5990, 3000});
+    input.OpenMenu();
+    EXPECT_EQ(Selected(), L"beam");
+    EXPECT_THAT(screen.menu->items, Contains(L"Properties of beam"));
+}
+
 TEST_F(ClicksAndKeys, TheRightButtonTheMenuAndTabAlsoCatchUpWithTheCursor)
 {
     const auto panFromBeamToDoor = [&] {
