@@ -27,6 +27,7 @@ public:
     bool OnLButtonDoubleClick(IUiView* pView, const Vector3d& pos) override;
     bool OnMovePoint(IUiView* pView, const Vector3d& pos) override;
     bool OnKeyDown(IUiView* pView, int key) override;
+    void OnChildActionFinished(FinishStatus status) override;
     std::wstring GetPromptMessage() const override;
 
     // The action owns these three. A setter ignores an empty pointer; only the filter starts out null.
@@ -134,7 +135,7 @@ private:
     // PickActionPrompt.cpp
     std::wstring DisplayElementTriangleNumberOnStatusBar() const;
 
-    /// Where the candidates were picked.
+    /// Where the candidates were picked, if that is known.
     std::optional<Vector3d> m_lastPickPos;
     /// Where the cursor is, if the candidates may not be what lies there.
     std::optional<Vector3d> m_duePickPos;

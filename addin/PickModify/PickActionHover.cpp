@@ -134,7 +134,8 @@ void LornPickActionBase::RenewStaleCandidates(IUiView* pView, const Vector3d& po
         return;
 
     ReferenceVector chosenWithTab;
-    if (isSamePlace && pCandidates->GetCurrentIndex() > 0)
+    const bool mayBeSamePlace = isSamePlace || !m_lastPickPos;
+    if (mayBeSamePlace && pCandidates->GetCurrentIndex() > 0)
         OwnerPtrContainerUtil::AppendClonesToVector(chosenWithTab, HoveredReferences());
 
     pCandidates->Clear(); // Should the pick fail, no candidates are better than the old ones.
@@ -153,6 +154,13 @@ void LornPickActionBase::MarkCandidatesStale()
 {
     if (!m_duePickPos)
         m_duePickPos = m_lastPickPos;
+}
+
+/// The child has had the mouse, so there is no telling where the cursor is now.
+void LornPickActionBase::OnChildActionFinished(FinishStatus status)
+{
+    ActionBase::OnChildActionFinished(status);
+    m_lastPickPos = m_duePickPos = std::nullopt;
 }
 
 /// If no candidate has these references, a full round ends where it began.

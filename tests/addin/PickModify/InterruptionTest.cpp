@@ -120,6 +120,23 @@ TEST_F(Interruption, APressFindsWhatACommandHasLeftUnderTheCursor)
     EXPECT_EQ(Selected(), L"");
 }
 
+TEST_F(Interruption, AfterAChildActionTabAndTheMenuDoNotGoBackToWhereTheCursorWas)
+{
+    const CommandSpy pickCommand(L"pickCmd", [this] { Start<LornPickActionBase>().SetCommandId(L"pickCmd"); });
+    MoveTo({2000, 2000});
+    Run(L"pickCmd");
+    MoveTo({2500, 0});
+    input.Type(KeyCode::kEscape);
+    input.OpenMenu();
+    EXPECT_THAT(screen.menu->items, Contains(L"Properties of wall"));
+
+    input.Type(KeyCode::kEscape);
+    input.Type(KeyCode::kTab);
+    EXPECT_EQ(PreHighlighted(), L"door");
+    input.Press(Button::Left);
+    EXPECT_EQ(Selected(), L"door") << "what Tab has chosen stays chosen while the cursor rests";
+}
+
 TEST_F(Interruption, ACommandRunFromInsideAHandlerIsPartOfTheDrag)
 {
     doc.onChanged = [&](ElementId) { Run(L"editCmd"); };
