@@ -68,7 +68,7 @@ private:
     bool ClearShadows();
 
     // ModifyActionPress.cpp
-    bool IsPressOnHandleOrSelection();
+    bool IsPressOnHandleOrSelection(Int64 keptCount);
     void CollectMoveElements(IDocument* pDoc);
     bool ArmDrag(IUiView& view, IDocument& doc, const Vector3d& pos);
     void GetNearestPoint(IUiView* pView, const Vector3d& point, Vector3d& nearest);

@@ -5,6 +5,7 @@
 #include "PickModify/ModifyHelpers.h"
 #include "PickModify/PickFilters.h"
 #include "PickModify/ToolHelpers.h"
+#include "vexa/Selection.h"
 
 #include <algorithm>
 
@@ -43,6 +44,7 @@ bool LornActionModify::OnLButtonDown(IUiView* pView, const Vector3d& pos)
     CallOffDrag(); // In case a release never arrived.
     m_opSnapCandidates = nullptr;
 
+    const Int64 keptCount = IsModifierHeld() ? ISelection::Get()->GetCount() : 0;
     LornPickActionBase::OnLButtonDown(pView, pos);
 
     const bool isOnWorkPlane = ProjectPositionOnWorkPlane(pView, pos, m_downPosOnWorkPlane);
@@ -50,7 +52,7 @@ bool LornActionModify::OnLButtonDown(IUiView* pView, const Vector3d& pos)
         m_previousPoint = m_currentPoint = m_downPosOnWorkPlane;
 
     IDocument* pDoc = DocumentOf(pView);
-    m_hasHold = pDoc && isOnWorkPlane && IsPressOnHandleOrSelection();
+    m_hasHold = pDoc && isOnWorkPlane && IsPressOnHandleOrSelection(keptCount);
     if (!pDoc)
         return true; // The base has warned.
 
@@ -66,11 +68,14 @@ bool LornActionModify::OnLButtonDown(IUiView* pView, const Vector3d& pos)
 }
 
 /// Shift, or an edit mode, can leave the pressed element unselected. The user has not taken hold of the others then.
-bool LornActionModify::IsPressOnHandleOrSelection()
+/// But a selection that has grown beyond what the press kept of it holds the element, or what the behaviour has
+/// selected in its place.
+bool LornActionModify::IsPressOnHandleOrSelection(Int64 keptCount)
 {
     const auto isSelected = [this](const auto& opReference) { return IsElementAlreadyInSelection(opReference.Get()); };
     const ReferenceVector& pressed = HoveredReferences();
-    return m_auxiliaryElementId.IsValid() || std::any_of(pressed.begin(), pressed.end(), isSelected);
+    const bool hasAdded = !pressed.empty() && !IsShiftKeyPressed() && ISelection::Get()->GetCount() > keptCount;
+    return m_auxiliaryElementId.IsValid() || hasAdded || std::any_of(pressed.begin(), pressed.end(), isSelected);
 }
 
 void LornActionModify::CollectMoveElements(IDocument*)

@@ -88,6 +88,48 @@ TEST_F(Dragging, APressThatLeavesItsElementUnselectedHoldsNothing)
     }
 }
 
+TEST_F(Dragging, APressHoldsWhatTheBehaviourSelectsInPlaceOfItsElement)
+{
+    struct Swapping final : LornModifyElementsBehavior {
+        void OnSelectionChanged(IDocument*) override { swap(); }
+        std::function<void()> swap;
+    };
+    auto opBehavior = WrapInOwnerPtr(new Swapping);
+    opBehavior->swap = [&] {
+        platform.selection.DeleteGraphicsNodeReference(&doc, *MakeReference(side.GetElementId()));
+        Select(beam);
+    };
+    tool.SetModifyElementsBehavior(std::move(opBehavior));
+
+    const Point onSide(6000, 1000);
+    const struct {
+        const char* what;
+        const Element& selected;
+        std::vector<Button> modifiers;
+        Point pressed;
+        double expectedMove;
+    } cases[] = {
+        {"a plain press", beam, {}, onSide, 500},
+        {"Ctrl adds the beam", door, {Button::Ctrl}, onSide, 500},
+        {"Ctrl adds nothing", beam, {Button::Ctrl}, onSide, 0},
+        {"Shift", door, {Button::Shift}, onSide, 0},
+        {"empty space", beam, {}, {500, 1000}, 0},
+    };
+    for (const auto& [what, selected, modifiers, pressed, expectedMove] : cases) {
+        SCOPED_TRACE(what);
+        const Vector3d before = beam.GetPoint(0);
+        platform.selection.Clear(&doc);
+        Select(selected);
+        {
+            const std::deque<Hold> held(modifiers.begin(), modifiers.end());
+            PressAt(pressed);
+        }
+        MoveTo(pressed + Point(500, 0));
+        Release();
+        EXPECT_THAT(beam.GetPoint(0) - before, IsAt({expectedMove, 0}));
+    }
+}
+
 TEST_F(Dragging, WhereTheCursorHasGoneWithoutPickingThereIsEmptySpace)
 {
     const Point onBeam(1500, 2000);
