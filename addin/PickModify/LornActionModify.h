@@ -41,6 +41,8 @@ public:
 
     // The action owns what it is given here. A setter ignores an empty pointer; a getter may answer null.
     void SetModifyElementsBehavior(OwnerPtr<IActionModifyBehavior> opBehavior);
+    /// Unlike the default ones, a filter given to either setter is not told what is being dragged. It must itself leave
+    /// that out, or the element snaps to its own last step and lands in the wrong place.
     void SetFilterForLocalSnap(OwnerPtr<IPickFilter> opFilter);
     void SetFilterForRemoteSnap(OwnerPtr<IPickFilter> opFilter);
     IPickFilter* GetFilterForLocalSnap();
