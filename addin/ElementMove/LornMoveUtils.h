@@ -34,6 +34,9 @@ public:
     /// True does not promise that all ends meet: an arc is never changed, and axes that no longer cross when their
     /// turn to be trimmed comes are left as they are.
     ///
+    /// With a neighbour that is nearly but not exactly in line, a very small sideways share moves the corner far along
+    /// the axis, even to the element's other end: that is where the axes really cross.
+    ///
     /// False, with nothing changed, if there is no sideways share or a neighbour cannot follow; only the latter
     /// sets `errorMessage`. Also false, with the work half done, if an element vanishes during the move.
     static bool MoveElementWithJoining(vexa::IElement* pElement, const vexa::Vector3d& move,
