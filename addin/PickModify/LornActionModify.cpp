@@ -1,6 +1,7 @@
 // The modify action's life and settings, and its way back to idle. Its gestures are in the ModifyAction*.cpp files.
 #include "PickModify/LornActionModify.h"
 
+#include "Common/CommandIds.h"
 #include "Common/DebugWarn.h"
 #include "Common/Module.h"
 #include "PickModify/LornModifyElementsBehavior.h"
@@ -72,6 +73,7 @@ bool LornActionModify::PreviewCommand(const std::wstring& commandId)
     EndDrag();
     AbandonSelectRectangle();
     MarkCandidatesStale();
+    m_isDeleting = commandId == kDeleteSelectionCommandId;
     UpdateView();
     return LornPickActionBase::PreviewCommand(commandId);
 }

@@ -101,6 +101,8 @@ protected:
     bool m_isSelectByFaceInteriorEnabled = true;
     bool m_isAllowedMove = true;
     bool m_isPickingHighlightOnlyGraphicsNodeAllowed = false;
+    /// Whether the next child action is the deletion, which finishes without taking the mouse.
+    bool m_isDeleting = false;
 
 private:
     // PickActionHover.cpp

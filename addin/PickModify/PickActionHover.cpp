@@ -156,11 +156,12 @@ void LornPickActionBase::MarkCandidatesStale()
         m_duePickPos = m_lastPickPos;
 }
 
-/// The child has had the mouse, so there is no telling where the cursor is now.
+/// Once a child has had the mouse, there is no telling where the cursor is now.
 void LornPickActionBase::OnChildActionFinished(FinishStatus status)
 {
     ActionBase::OnChildActionFinished(status);
-    m_lastPickPos = m_duePickPos = std::nullopt;
+    if (!std::exchange(m_isDeleting, false))
+        m_lastPickPos = m_duePickPos = std::nullopt;
 }
 
 /// If no candidate has these references, a full round ends where it began.

@@ -24,6 +24,7 @@ bool RunIfAvailable(const std::wstring& commandId)
 
 bool LornPickActionBase::OnKeyDown(IUiView* pView, int key)
 {
+    m_isDeleting = key == KeyCode::kDelete;
     if (key == KeyCode::kTab) {
         RenewStaleCandidates(pView);
         CycleCandidates();

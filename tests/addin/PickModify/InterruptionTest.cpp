@@ -137,6 +137,21 @@ TEST_F(Interruption, AfterAChildActionTabAndTheMenuDoNotGoBackToWhereTheCursorWa
     EXPECT_EQ(Selected(), L"door") << "what Tab has chosen stays chosen while the cursor rests";
 }
 
+TEST_F(Interruption, AfterADeletionTabStillFindsWhatIsUnderTheCursor)
+{
+    BeginDrag({2000, 2000}, {6000, 1000});
+    input.Type(KeyCode::kDelete);
+    Release();
+    input.Type(KeyCode::kTab);
+    EXPECT_EQ(PreHighlighted(), L"side");
+
+    MoveTo({2500, 0});
+    Select(side);
+    Run(L"lornDeleteSelectionCmd");
+    input.Type(KeyCode::kTab);
+    EXPECT_EQ(PreHighlighted(), L"door");
+}
+
 TEST_F(Interruption, ACommandRunFromInsideAHandlerIsPartOfTheDrag)
 {
     doc.onChanged = [&](ElementId) { Run(L"editCmd"); };
