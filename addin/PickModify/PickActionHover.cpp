@@ -134,7 +134,7 @@ void LornPickActionBase::RenewStaleCandidates(IUiView* pView, const Vector3d& po
         return;
 
     ReferenceVector chosenWithTab;
-    const bool mayBeSamePlace = isSamePlace || !m_lastPickPos;
+    const bool mayBeSamePlace = isSamePlace || (!m_lastPickPos && !m_duePickPos); // As after a child action.
     if (mayBeSamePlace && pCandidates->GetCurrentIndex() > 0)
         OwnerPtrContainerUtil::AppendClonesToVector(chosenWithTab, HoveredReferences());
 

@@ -135,6 +135,12 @@ TEST_F(Interruption, AfterAChildActionTabAndTheMenuDoNotGoBackToWhereTheCursorWa
     EXPECT_EQ(PreHighlighted(), L"door");
     input.Press(Button::Left);
     EXPECT_EQ(Selected(), L"door") << "what Tab has chosen stays chosen while the cursor rests";
+
+    Run(L"lastingCmd");
+    Release();
+    const Hold middle(Button::Middle);
+    PressAt({2600, 0});
+    EXPECT_EQ(Selected(), L"wall") << "but not once it has moved";
 }
 
 TEST_F(Interruption, AfterADeletionTabStillFindsWhatIsUnderTheCursor)
